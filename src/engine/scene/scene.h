@@ -1,0 +1,60 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/scene/object.h"
+
+namespace Engine {
+
+namespace Detail {
+struct SceneRequest;
+}
+
+/// A load or unload under way. Routines can await it; an empty one counts as done.
+///
+/// A held load waits for as long as some copy of this handle could still release it. When the last one is gone (its
+/// routine was stopped, say) the load is dropped, so that it never blocks the loads behind it.
+class SceneOperation {
+public:
+    SceneOperation() = default;
+    explicit SceneOperation(std::shared_ptr<Detail::SceneRequest> request) : _request(std::move(request)) {}
+
+    /// The progress at which a held load waits.
+    static constexpr float kReadyToActivate = 0.9f;
+
+    bool IsDone() const;
+    float Progress() const;
+    void HoldActivation() const;
+    void AllowActivation() const;
+
+private:
+    std::shared_ptr<Detail::SceneRequest> _request;
+};
+
+/// A loaded scene. A `Ref<Scene>` reads as empty once it is unloaded.
+class Scene final : public Entity {
+public:
+    Scene(std::string name, int buildIndex);
+    ~Scene() override;
+
+    const std::string& Name() const { return _name; }
+    /// -1 for a scene that is not one of the app's own.
+    int BuildIndex() const { return _buildIndex; }
+    /// The holder of the top-level objects. It is no object of the game: nobody's `Parent()` and in no path.
+    Object& Root() const { return *_root; }
+
+    SceneOperation UnloadAsync();
+
+private:
+    friend class Scenes;
+
+    void Build(const std::function<void(Object&)>& build);
+    void Wake();
+
+    std::string _name;
+    int _buildIndex;
+    Ref<Object> _root;
+};
+
+} // namespace Engine
