@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/math.h"
+
+namespace Engine {
+
+enum class TouchPhase : std::uint8_t { Began, Moved, Stationary, Ended, Canceled };
+
+/// `Direct` is a finger on the glass, `Indirect` the mouse standing in for one.
+enum class TouchType : std::uint8_t { Direct, Indirect };
+
+/// One finger during one frame. Positions are screen pixels from the bottom left corner.
+struct Touch {
+    /// The same from `Began` until the touch is over.
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    TouchType type = TouchType::Direct;
+    Vec2 position{};
+    /// The movement since the previous frame.
+    Vec2 deltaPosition{};
+
+    /// Whether this is the touch's last frame.
+    bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
+};
+
+} // namespace Engine
