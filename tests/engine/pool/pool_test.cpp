@@ -9,7 +9,7 @@ namespace {
 
 class PoolTest : public testing::Test {
 protected:
-    auto Note(std::string step) {
+    std::function<void(const int&)> Note(std::string step) {
         return [this, step](int item) { steps += step + std::to_string(item) + " "; };
     }
 
