@@ -1,0 +1,122 @@
+#include <cmath>
+#include <limits>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include "engine/json/json.h"
+
+namespace Engine {
+namespace {
+
+using LibraryJson = nlohmann::ordered_json;
+
+/// Builds a `Json` from the library parser's events.
+class TreeBuilder final : public LibraryJson::json_sax_t {
+public:
+    Json TakeResult() { return std::move(_result); }
+
+    bool null() override { return Add({}); }
+    bool boolean(bool value) override { return Add(value); }
+    bool number_integer(std::int64_t value) override { return Add(value); }
+    bool number_unsigned(std::uint64_t value) override {
+        return std::in_range<std::int64_t>(value) ? Add(value) : Add(static_cast<double>(value));
+    }
+    bool number_float(double value, const std::string&) override { return Add(value); }
+    bool string(std::string& value) override { return Add(std::move(value)); }
+    bool binary(binary_t&) override { return false; }
+
+    bool start_object(std::size_t) override { return Open(); }
+    bool key(std::string& name) override {
+        _open.back().members.emplace_back(std::move(name), Json());
+        return true;
+    }
+    bool end_object() override { return Close(Json(std::move(_open.back().members))); }
+    bool start_array(std::size_t) override { return Open(); }
+    bool end_array() override { return Close(Json(std::move(_open.back().items))); }
+
+    bool parse_error(std::size_t, const std::string&, const LibraryJson::exception& error) override {
+        // The library's message starts with its error id, and goes on to quote the input, which may be a secret.
+        std::string_view message = error.what();
+        message.remove_prefix(message.find(' ') + 1);
+        throw JsonError(std::string(message.substr(0, message.find("; last read"))));
+    }
+
+private:
+    struct Container {
+        Json::Items items;
+        Json::Members members;
+    };
+
+    bool Add(Json value) {
+        if (_open.empty()) {
+            _result = std::move(value);
+        } else if (_open.back().members.empty()) {
+            _open.back().items.push_back(std::move(value));
+        } else {
+            _open.back().members.back().second = std::move(value);
+        }
+        return true;
+    }
+
+    bool Open() {
+        if (_open.size() == Json::kMaxDepth) {
+            throw JsonError(fmt::format("expected at most {} levels of nesting", Json::kMaxDepth));
+        }
+        _open.emplace_back();
+        return true;
+    }
+
+    bool Close(Json container) {
+        _open.pop_back();
+        return Add(std::move(container));
+    }
+
+    std::vector<Container> _open;
+    Json _result;
+};
+
+LibraryJson ToLibrary(const Json& json) {
+    switch (json.GetKind()) {
+        case Json::Kind::Null: break;
+        case Json::Kind::Boolean: return *json.AsBool();
+        case Json::Kind::Integer: return *json.AsInteger();
+        case Json::Kind::String: return *json.AsString();
+        case Json::Kind::Float:
+            if (!std::isfinite(*json.AsNumber())) {
+                throw JsonError(fmt::format("expected a finite number, found {}", *json.AsNumber()));
+            }
+            return *json.AsNumber();
+        case Json::Kind::Array: {
+            auto array = LibraryJson::array();
+            for (const Json& item : *json.AsArray()) {
+                array.push_back(ToLibrary(item));
+            }
+            return array;
+        }
+        case Json::Kind::Object: {
+            // Appending to the member list skips the library's search for each key, which is quadratic.
+            LibraryJson::object_t object;
+            object.reserve(json.AsObject()->size());
+            for (const auto& [key, value] : *json.AsObject()) {
+                object.emplace_back(key, ToLibrary(value));
+            }
+            return object;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+Json Json::Parse(std::string_view text) {
+    TreeBuilder builder;
+    LibraryJson::sax_parse(text, &builder);
+    return builder.TakeResult();
+}
+
+std::string Json::Dump() const {
+    return ToLibrary(*this).dump(-1, ' ', false, LibraryJson::error_handler_t::replace);
+}
+
+} // namespace Engine

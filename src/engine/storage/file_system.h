@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+/// A file that cannot be read or written as asked.
+class StorageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+/// What lies at a path. Two equal stamps of a file stand for the same content.
+struct FileStamp {
+    enum class Kind { Missing, File, Folder, Link };
+
+    Kind kind = Kind::Missing;
+    std::uint64_t id = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNanoseconds = 0;
+
+    bool operator==(const FileStamp&) const = default;
+};
+
+/// Every operation that storage performs on the disk, so that a test can stand in between and fail any of them.
+/// Paths are full paths; a link at the end of one is never followed. Failures throw `StorageError`.
+class FileSystem {
+public:
+    virtual ~FileSystem() = default;
+
+    virtual FileStamp Stamp(const std::string& path);
+    virtual std::string Read(const std::string& path);
+    /// Creates the file or overwrites it in place, which is not atomic.
+    virtual void Write(const std::string& path, std::string_view bytes);
+    /// Returns once the file's content is on the disk itself.
+    virtual void Sync(const std::string& path);
+    /// Atomic; replaces what lies at `to`.
+    virtual void Rename(const std::string& from, const std::string& to);
+    /// Atomically gives each file the other's name. False, with nothing done, when one of them is missing or the
+    /// disk's format cannot do it.
+    virtual bool Swap(const std::string& first, const std::string& second);
+    /// Removes a file, a link or a folder with all it holds, if there is one.
+    virtual void Remove(const std::string& path);
+    virtual void MakeFolders(const std::string& path);
+    /// The names in a folder, sorted.
+    virtual std::vector<std::string> List(const std::string& folder);
+};
+
+} // namespace Engine

@@ -1,0 +1,111 @@
+#include "engine/storage/files.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/app.h"
+
+namespace Engine {
+
+using Kind = FileStamp::Kind;
+
+Files& Files::Current() {
+    return App::Current().Get<Files>();
+}
+
+Files::Files(App& app) : Files(app.Options().dataFolder) {}
+
+Files::Files(std::string root, std::unique_ptr<FileSystem> disk) : _root(std::move(root)), _disk(std::move(disk)) {
+    if (_root.empty()) {
+        throw StorageError("The app has no data folder");
+    }
+}
+
+bool Files::FileExists(std::string_view path) const {
+    return _disk->Stamp(FullPath(path)).kind == Kind::File;
+}
+
+bool Files::FolderExists(std::string_view path) const {
+    return _disk->Stamp(FullPath(path)).kind == Kind::Folder;
+}
+
+std::string Files::ReadText(std::string_view path) const {
+    return _disk->Read(FullPath(path));
+}
+
+void Files::WriteText(std::string_view path, std::string_view text) {
+    const std::string target = FullPath(path);
+    const std::string staged = HelperPath(target, "new");
+    _disk->MakeFolders(FolderOf(target));
+    _disk->Write(staged, text);
+    _disk->Sync(staged);
+    _disk->Rename(staged, target);
+}
+
+void Files::CreateFolder(std::string_view path) {
+    _disk->MakeFolders(FullPath(path));
+}
+
+std::vector<std::string> Files::ListFiles(std::string_view folder) const {
+    return List(folder, false);
+}
+
+std::vector<std::string> Files::ListFolders(std::string_view folder) const {
+    return List(folder, true);
+}
+
+void Files::Delete(std::string_view path) {
+    _disk->Remove(FullPath(path));
+}
+
+void Files::DeleteEverything() {
+    if (FolderExists("")) {
+        for (const std::string& name : _disk->List(FullPath(""))) {
+            Delete(name);
+        }
+    }
+}
+
+std::string Files::FullPath(std::string_view path) const {
+    const auto refuse = [path] { return StorageError(fmt::format("'{}' is outside the data folder", path)); };
+    if (path.starts_with('/') || path.find('\0') != std::string_view::npos) {
+        throw refuse();
+    }
+    std::string full = _root;
+    for (std::string_view rest = path; !rest.empty();) {
+        const std::string_view name = rest.substr(0, rest.find('/'));
+        rest.remove_prefix(std::min(rest.size(), name.size() + 1));
+        if (name.empty() || name == ".") {
+            continue;
+        }
+        if (name == ".." || (full != _root && _disk->Stamp(full).kind == Kind::Link)) {
+            throw refuse();
+        }
+        full.append("/").append(name);
+    }
+    // The data folder itself may well be a link, and the slash makes the system follow it.
+    return full == _root ? full + "/" : full;
+}
+
+std::vector<std::string> Files::List(std::string_view folder, bool folders) const {
+    if (!FolderExists(folder)) {
+        throw StorageError(fmt::format("There is no folder '{}'", folder));
+    }
+    const std::string full = FullPath(folder);
+    std::vector<std::string> names = _disk->List(full);
+    std::erase_if(names, [&](const std::string& name) {
+        return (_disk->Stamp(full + "/" + name).kind == Kind::Folder) != folders;
+    });
+    return names;
+}
+
+std::string HelperPath(std::string_view path, std::string_view purpose) {
+    const std::size_t name = path.rfind('/') + 1;
+    return fmt::format("{}.{}.{}", path.substr(0, name), path.substr(name), purpose);
+}
+
+std::string FolderOf(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? "" : path.substr(0, slash));
+}
+
+} // namespace Engine

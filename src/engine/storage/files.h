@@ -1,0 +1,56 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/storage/file_system.h"
+
+namespace Engine {
+
+class App;
+
+/// Plain files under the app's data folder. Paths are relative to it, with "/" between names, and "" is the folder
+/// itself. A path that would leave it (an absolute one, one with "..", one through a link) is refused.
+/// Every failure throws `StorageError`.
+class Files {
+public:
+    /// The current app's.
+    static Files& Current();
+
+    explicit Files(App& app);
+    explicit Files(std::string root, std::unique_ptr<FileSystem> disk = std::make_unique<FileSystem>());
+
+    bool FileExists(std::string_view path) const;
+    bool FolderExists(std::string_view path) const;
+
+    std::string ReadText(std::string_view path) const;
+    /// Replaces the file atomically, making its folder if need be, and returns once it is on the disk.
+    /// That wait is too long for something that happens all through play: use `SaveStore` there.
+    void WriteText(std::string_view path, std::string_view text);
+
+    void CreateFolder(std::string_view path);
+    /// The sorted names of what lies directly in a folder, hidden files included. A link counts as a file.
+    std::vector<std::string> ListFiles(std::string_view folder = "") const;
+    std::vector<std::string> ListFolders(std::string_view folder = "") const;
+
+    /// Deletes a file, or a folder with all it holds, if there is one. A link is removed, never followed.
+    void Delete(std::string_view path);
+    /// Empties the data folder.
+    void DeleteEverything();
+
+    /// Where a path lies on the disk.
+    std::string FullPath(std::string_view path) const;
+    FileSystem& Disk() const { return *_disk; }
+
+private:
+    std::vector<std::string> List(std::string_view folder, bool folders) const;
+
+    std::string _root;
+    std::unique_ptr<FileSystem> _disk;
+};
+
+/// The hidden file that helps with the one at `path`: "Saves/Player" and "new" give "Saves/.Player.new".
+std::string HelperPath(std::string_view path, std::string_view purpose);
+/// All of a path before its last name.
+std::string FolderOf(std::string_view path);
+
+} // namespace Engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace Engine {
+
+class App;
+class SaveStore;
+
+/// Small texts by key, in one plain file of the data folder. A change is written at once; failures throw
+/// `StorageError`.
+class Preferences {
+public:
+    /// The current app's.
+    static Preferences& Current();
+
+    explicit Preferences(App& app);
+
+    bool HasKey(std::string_view key) const;
+    /// Empty when there is no such key.
+    std::string GetString(std::string_view key) const;
+    void SetString(std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view key);
+    /// Waits until the changes are on the disk itself.
+    void Flush();
+
+private:
+    SaveStore& _store;
+};
+
+} // namespace Engine

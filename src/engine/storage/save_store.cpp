@@ -1,0 +1,90 @@
+#include "engine/storage/save_store.h"
+
+#include <fmt/core.h>
+
+#include "engine/core/app.h"
+#include "engine/storage/save_file.h"
+
+namespace Engine {
+
+SaveStore& SaveStore::Current() {
+    return App::Current().Get<SaveStore>();
+}
+
+SaveStore::SaveStore(App& app) : SaveStore(app.Get<Files>()) {
+    const auto flush = [this] { Guarded({}, [this] { Flush(); }); };
+    app.onPause.Connect(app, flush);
+    app.onQuit.Connect(app, flush);
+}
+
+SaveStore::SaveStore(Files& files) : _files(files) {}
+
+SaveStore::~SaveStore() = default;
+
+bool SaveStore::KeyExists(std::string_view key, std::string_view file, const Settings& settings) {
+    return Find(key, file, settings) != nullptr;
+}
+
+void SaveStore::DeleteKey(std::string_view key, std::string_view file, const Settings& settings) {
+    FileAt(file).Erase(key, FormatOf(settings));
+}
+
+std::string SaveStore::LoadRaw(std::string_view file, const Settings& settings) {
+    return FileAt(file).ReadText(FormatOf(settings));
+}
+
+void SaveStore::SaveRaw(std::string_view file, std::string text, const Settings& settings) {
+    FileAt(file).WriteText(std::move(text), FormatOf(settings));
+}
+
+std::vector<std::string> SaveStore::ListFiles(std::string_view folder) const {
+    std::vector<std::string> names = _files.ListFiles(folder);
+    std::erase_if(names, [](const std::string& name) { return name.starts_with('.'); });
+    return names;
+}
+
+void SaveStore::RenameFile(std::string_view from, std::string_view to) {
+    FileAt(from).MoveTo(to);
+}
+
+void SaveStore::Flush() {
+    for (const auto& [path, file] : _saveFiles) {
+        file->Flush();
+    }
+}
+
+const Json* SaveStore::Find(std::string_view key, std::string_view file, const Settings& settings) {
+    return FileAt(file).Find(key, FormatOf(settings));
+}
+
+void SaveStore::SaveJson(std::string_view key, Json value, std::string_view file, const Settings& settings) {
+    try {
+        FileAt(file).Set(key, std::move(value), FormatOf(settings));
+    } catch (const JsonError& error) {
+        FailAt(key, file, error);
+    }
+}
+
+void SaveStore::FailAt(std::string_view key, std::string_view file, const JsonError& error) {
+    throw StorageError(fmt::format("Save file '{}', key '{}': {}", file, key, error.what()));
+}
+
+SaveFile& SaveStore::FileAt(std::string_view path) {
+    auto& file = _saveFiles[std::string(path)];
+    if (!file) {
+        file = std::make_unique<SaveFile>(_files, std::string(path));
+    }
+    return *file;
+}
+
+const SaveFormat& SaveStore::FormatOf(const Settings& settings) {
+    const SaveSettings& wanted = settings ? *settings : defaultSettings;
+    for (const auto& format : _formats) {
+        if (format->Settings() == wanted) {
+            return *format;
+        }
+    }
+    return *_formats.emplace_back(std::make_unique<SaveFormat>(wanted));
+}
+
+} // namespace Engine

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+#include "engine/json/records.h"
+#include "engine/storage/files.h"
+#include "engine/storage/save_settings.h"
+
+namespace Engine {
+
+class SaveFile;
+class SaveFormat;
+
+/// Values by key, in files under the data folder. A value is anything that `records.h` knows.
+///
+/// - A save is written before it returns. After a kill at any instant the file holds its old or its new content.
+/// - A save that cannot be written throws `StorageError` and leaves the old content.
+/// - A file opened with other settings than it was written with throws `StorageError`, and is left alone.
+/// - A damaged file is logged as an error, kept aside and replaced by its last good copy, or by nothing.
+/// - A file is decrypted once; reading a key after that costs one look at the file's stamp.
+class SaveStore {
+public:
+    static constexpr std::string_view kDefaultFile = "SaveFile";
+
+    /// Empty stands for `defaultSettings`.
+    using Settings = std::optional<SaveSettings>;
+
+    /// The current app's.
+    static SaveStore& Current();
+
+    /// Flushes whenever the app pauses or quits.
+    explicit SaveStore(App& app);
+    explicit SaveStore(Files& files);
+    ~SaveStore();
+
+    SaveSettings defaultSettings;
+
+    template <class T>
+    void Save(std::string_view key, const T& value, std::string_view file = kDefaultFile,
+              const Settings& settings = {}) {
+        SaveJson(key, ToJson(value), file, settings);
+    }
+
+    /// The stored value, or `fallback` when the file or the key is missing. Throws `StorageError` when what is
+    /// stored is not a `T`.
+    template <class T>
+    T Load(std::string_view key, T fallback, std::string_view file = kDefaultFile, const Settings& settings = {}) {
+        const Json* stored = Find(key, file, settings);
+        try {
+            return stored ? FromJson<T>(*stored) : std::move(fallback);
+        } catch (const JsonError& error) {
+            FailAt(key, file, error);
+        }
+    }
+
+    bool KeyExists(std::string_view key, std::string_view file = kDefaultFile, const Settings& settings = {});
+    void DeleteKey(std::string_view key, std::string_view file = kDefaultFile, const Settings& settings = {});
+
+    /// A file's whole text, decrypted. Throws `StorageError` when the file is missing.
+    std::string LoadRaw(std::string_view file, const Settings& settings = {});
+    /// Replaces a file's whole text, whatever settings it had before.
+    void SaveRaw(std::string_view file, std::string text, const Settings& settings = {});
+
+    bool FileExists(std::string_view file) const { return _files.FileExists(file); }
+    bool FolderExists(std::string_view folder) const { return _files.FolderExists(folder); }
+    /// The sorted names of a folder's files, without the store's own helper files. Throws when there is no such folder.
+    std::vector<std::string> ListFiles(std::string_view folder) const;
+    /// Throws when `from` is missing or `to` exists.
+    void RenameFile(std::string_view from, std::string_view to);
+
+    /// Waits until every save is on the disk itself, and so safe from a power cut too.
+    void Flush();
+
+private:
+    const Json* Find(std::string_view key, std::string_view file, const Settings& settings);
+    void SaveJson(std::string_view key, Json value, std::string_view file, const Settings& settings);
+    [[noreturn]] static void FailAt(std::string_view key, std::string_view file, const JsonError& error);
+    SaveFile& FileAt(std::string_view path);
+    const SaveFormat& FormatOf(const Settings& settings);
+
+    Files& _files;
+    std::map<std::string, std::unique_ptr<SaveFile>> _saveFiles;
+    std::vector<std::unique_ptr<SaveFormat>> _formats;
+};
+
+} // namespace Engine

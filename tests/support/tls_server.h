@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace Testing {
+
+struct ReceivedRequest {
+    std::string method;
+    std::string path;
+    std::map<std::string, std::string> headers;
+    std::string body;
+};
+
+struct Answer {
+    enum class Ending { Whole, CutOff, Never };
+
+    int status = 200;
+    std::string body;
+    Ending ending = Ending::Whole;
+    /// Sent as the "Location" header.
+    std::string location;
+};
+
+/// A real HTTPS server on loopback, with a certificate of its own making that `SSL_CERT_FILE` names while it lives.
+class TlsServer {
+public:
+    /// Runs on the server's threads, one call at a time.
+    using Handler = std::function<Answer(const ReceivedRequest&)>;
+
+    /// The certificate is made out to `address`; clients reach the server at 127.0.0.1 all the same.
+    explicit TlsServer(const std::string& address = "127.0.0.1");
+    ~TlsServer();
+
+    /// "https://127.0.0.1:<port>"
+    std::string Url() const;
+    void AnswerWith(Handler handler);
+    std::vector<ReceivedRequest> Requests() const;
+
+    /// Closes the port, and opens the same one again.
+    void Stop();
+    void Start();
+    /// Makes `SSL_CERT_FILE` name somebody else's certificate.
+    void Distrust();
+
+private:
+    struct State;
+    std::unique_ptr<State> _state;
+};
+
+} // namespace Testing
