@@ -15,6 +15,8 @@ endif()
 # Scenes name only the fields that they set, and overrides keep the names of parameters that they ignore.
 add_compile_options(-Wall -Wextra -Werror -Wnon-virtual-dtor -Wimplicit-fallthrough
                     -Wno-missing-designated-field-initializers -Wno-unused-parameter)
+# Not our faults: libstdc++ 12's stable_sort calls a deprecated function, and GLM's vectors only look costly to copy.
+add_compile_options(-Wno-deprecated-declarations -Wno-range-loop-construct)
 # Without fused multiply-adds, a seed plays the same game on every processor.
 add_compile_options(-ffp-contract=off)
 add_link_options(-fuse-ld=mold LINKER:--as-needed)

@@ -9,8 +9,6 @@
 
 namespace Engine {
 
-class Entity;
-
 namespace Detail {
 /// The generation of every slot. Like the heap it belongs to the process, so that a `Ref` that outlives its `App`
 /// reads as empty in the next. Main thread only.

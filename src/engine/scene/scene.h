@@ -49,8 +49,9 @@ public:
 private:
     friend class Scenes;
 
-    void Build(const std::function<void(Object&)>& build);
+    /// Until then, nothing under the root is active.
     void Wake();
+    void Clear();
 
     std::string _name;
     int _buildIndex;

@@ -41,6 +41,8 @@ public:
     void SetActive(Ref<Scene> scene);
     /// The scene of the objects that survive loads.
     Scene& Kept() const { return *_kept; }
+    /// Where templates keep their prototypes. It never wakes, and no search looks into it.
+    Scene& Prototypes() const { return *_prototypes; }
     /// Visits every object of every scene, as `Object::Walk` does.
     void Walk(Inactive inactive, const std::function<bool(Object&)>& visit) const;
 
@@ -61,6 +63,7 @@ private:
 
     App& _app;
     std::unique_ptr<Scene> _kept;
+    std::unique_ptr<Scene> _prototypes;
     std::vector<std::unique_ptr<Scene>> _loaded;
     Ref<Scene> _active;
     std::vector<std::shared_ptr<Detail::SceneRequest>> _requests;

@@ -105,6 +105,7 @@ public:
     void Unwatch(ITransformWatcher& watcher);
 
 private:
+    friend class Component;
     friend class LifeCycle;
     friend class Object;
 
