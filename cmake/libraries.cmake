@@ -19,3 +19,8 @@ find_path(RECAST_INCLUDE_DIR Recast.h PATH_SUFFIXES recastnavigation recast REQU
 add_library(Navigation INTERFACE)
 target_include_directories(Navigation SYSTEM INTERFACE ${RECAST_INCLUDE_DIR})
 target_link_libraries(Navigation INTERFACE Recast DetourCrowd Detour)
+
+set(FONT_SEARCH PATHS /usr/share/fonts /usr/local/share/fonts PATH_SUFFIXES truetype/quicksand truetype/wqy REQUIRED)
+find_file(REGULAR_FONT Quicksand-Medium.ttf ${FONT_SEARCH})
+find_file(BOLD_FONT Quicksand-Bold.ttf ${FONT_SEARCH})
+find_file(FALLBACK_FONT wqy-microhei.ttc ${FONT_SEARCH})

@@ -1,0 +1,39 @@
+#include "engine/graphics/frame/static_batches.h"
+
+#include <algorithm>
+
+#include "engine/graphics/frame/solid_batcher.h"
+
+namespace Engine {
+namespace {
+
+/// Larger patches mean fewer draws, but more triangles drawn beyond the screen's edge.
+constexpr float kPatchSize = 5.0f;
+
+} // namespace
+
+void StaticBatches::Add(MeshItem item, const Vec3& worldCentre) {
+    const Vec2 cell = glm::floor(Vec2(worldCentre.x, worldCentre.z) / kPatchSize);
+    auto patch = std::ranges::find_if(_patches, [&](const Patch& known) {
+        return known.cell == cell && known.joined.castsShadows == item.castsShadows &&
+               known.joined.shading == item.shading;
+    });
+    if (patch == _patches.end()) {
+        patch = _patches.insert(patch, {.cell = cell, .joined = {{}, std::move(item.shading), item.castsShadows}});
+    }
+    patch->parts.push_back(std::move(item.part));
+}
+
+void StaticBatches::Flush(SolidBatcher& solids) {
+    std::erase_if(_patches, [](const Patch& patch) { return patch.parts.empty(); });
+    for (Patch& patch : _patches) {
+        if (patch.parts != patch.joinedParts) {
+            patch.joined.part.mesh = Mesh::Combine(patch.parts);
+            patch.joinedParts = patch.parts;
+        }
+        patch.parts.clear();
+        solids.Add(patch.joined, patch.joined.part.mesh->LocalBounds());
+    }
+}
+
+} // namespace Engine

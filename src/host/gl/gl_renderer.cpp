@@ -1,0 +1,119 @@
+#include "host/gl/gl_renderer.h"
+
+#include "engine/graphics/draw_list.h"
+#include "host/gl/flat_drawer.h"
+#include "host/gl/mesh_drawer.h"
+#include "host/gl/render_targets.h"
+
+namespace Host {
+namespace {
+
+using namespace Engine;
+
+int TriangleCount(const MeshDraw& draw) {
+    return static_cast<int>(draw.indices.count / 3 * draw.instances.count);
+}
+
+} // namespace
+
+class GlRenderer::Passes {
+public:
+    Passes() {
+        glFrontFace(GL_CW);
+        glDepthFunc(GL_LEQUAL);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDisable(GL_DITHER);
+    }
+
+    DrawStats Draw(const DrawList& list) {
+        if (!_target.HasSize(list.width, list.height)) {
+            _target = FrameTarget(list.width, list.height);
+        }
+        _stats = {};
+        _textures.BeginFrame();
+        _meshes.BeginFrame(list);
+        _flats.BeginFrame(list);
+
+        DrawShadows(list);
+        DrawWorld(list);
+        DrawOverlay(list);
+        return _stats;
+    }
+
+    FrameTarget& Target() { return _target; }
+
+private:
+    void DrawShadows(const DrawList& list) {
+        if (list.shadowCasters.empty()) {
+            return;
+        }
+        _shadowMap.Begin();
+        for (const MeshDraw& draw : list.shadowCasters) {
+            _meshes.DrawShadow(draw);
+            ++_stats.drawCalls;
+            _stats.shadowTriangles += TriangleCount(draw);
+        }
+    }
+
+    void DrawWorld(const DrawList& list) {
+        _target.BeginWorld(list.background);
+        for (const MeshDraw& draw : list.solids) {
+            DrawMesh(draw);
+        }
+        for (const auto& draw : list.layered) {
+            if (const auto* mesh = std::get_if<MeshDraw>(&draw)) {
+                DrawMesh(*mesh);
+            } else {
+                DrawFlat(std::get<FlatDraw>(draw), list.viewProjection);
+            }
+        }
+    }
+
+    void DrawOverlay(const DrawList& list) {
+        _target.BeginOverlay();
+        for (const FlatDraw& draw : list.overlay) {
+            DrawFlat(draw, list.overlayProjection);
+        }
+    }
+
+    void DrawMesh(const MeshDraw& draw) {
+        _meshes.Draw(draw);
+        ++_stats.drawCalls;
+        _stats.triangles += TriangleCount(draw);
+    }
+
+    void DrawFlat(const FlatDraw& draw, const Mat4& viewProjection) {
+        _flats.Draw(draw, viewProjection);
+        ++_stats.drawCalls;
+        _stats.triangles += static_cast<int>(draw.indices.count / 3);
+    }
+
+    TextureBinder _textures;
+    MeshDrawer _meshes{_textures};
+    FlatDrawer _flats{_textures};
+    ShadowMap _shadowMap;
+    FrameTarget _target{1, 1};
+    DrawStats _stats;
+};
+
+GlRenderer::GlRenderer() : _passes(std::make_unique<Passes>()) {}
+
+GlRenderer::~GlRenderer() = default;
+
+DrawStats GlRenderer::Draw(const DrawList& list) {
+    return _passes->Draw(list);
+}
+
+void GlRenderer::Present() {
+    _passes->Target().CopyToWindow();
+}
+
+void GlRenderer::Finish() {
+    glFinish();
+}
+
+Bitmap GlRenderer::ReadPixels() {
+    return _passes->Target().ReadPixels();
+}
+
+} // namespace Host

@@ -1,0 +1,108 @@
+#include "host/gl/render_targets.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "engine/graphics/draw_list.h"
+
+namespace Host {
+namespace {
+
+constexpr int kSamples = 4;
+/// Texels left clear around the shadow map, so that whatever lies outside it reads as sunlit.
+constexpr int kShadowMargin = 2;
+
+void RequireComplete(int width, int height) {
+    if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+        throw std::runtime_error(fmt::format("The graphics driver cannot draw into {}x{} pixels", width, height));
+    }
+}
+
+} // namespace
+
+ShadowMap::ShadowMap() {
+    constexpr int kSize = Engine::kShadowMapSize;
+    glActiveTexture(GL_TEXTURE0 + kTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, _depth.Name());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT32F, kSize, kSize);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glActiveTexture(GL_TEXTURE0);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth.Name(), 0);
+    RequireComplete(kSize, kSize);
+}
+
+void ShadowMap::Begin() {
+    constexpr int kSize = Engine::kShadowMapSize;
+    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+    glViewport(0, 0, kSize, kSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glScissor(kShadowMargin, kShadowMargin, kSize - 2 * kShadowMargin, kSize - 2 * kShadowMargin);
+    glEnable(GL_SCISSOR_TEST);
+}
+
+FrameTarget::FrameTarget(int width, int height) : _width(width), _height(height) {
+    const auto attach = [&](const GlRenderbuffer& buffer, GLenum attachment, GLenum format, int samples) {
+        glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
+    };
+    glBindFramebuffer(GL_FRAMEBUFFER, _world.Name());
+    attach(_worldColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples);
+    attach(_worldDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kSamples);
+    RequireComplete(width, height);
+
+    glBindFramebuffer(GL_FRAMEBUFFER, _picture.Name());
+    attach(_pictureColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
+    RequireComplete(width, height);
+}
+
+void FrameTarget::BeginWorld(const Engine::Color& background) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _world.Name());
+    glViewport(0, 0, _width, _height);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDepthMask(GL_TRUE);
+    glClearColor(background.r, background.g, background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void FrameTarget::BeginOverlay() {
+    Copy(_world.Name(), _picture.Name());
+    // Spares a phone's tiled renderer from writing the samples back to memory.
+    constexpr std::array<GLenum, 2> kDone{GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
+    glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, kDone.size(), kDone.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, _picture.Name());
+}
+
+void FrameTarget::CopyToWindow() {
+    Copy(_picture.Name(), 0);
+}
+
+Engine::Bitmap FrameTarget::ReadPixels() {
+    Engine::Bitmap bitmap(_width, _height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, _picture.Name());
+    glReadPixels(0, 0, _width, _height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (int row = 0; row < _height / 2; ++row) {
+        std::swap_ranges(&bitmap.At(0, row), &bitmap.At(0, row) + _width, &bitmap.At(0, _height - 1 - row));
+    }
+    return bitmap;
+}
+
+void FrameTarget::Copy(GLuint from, GLuint to) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, _width, _height, 0, 0, _width, _height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+} // namespace Host
