@@ -22,6 +22,7 @@ public:
     /// The finger id of the mouse's touch.
     static constexpr int kMouseFinger = -1;
 
+    /// The host makes it before the first frame, so that no events pile up unread.
     explicit Input(App& app);
 
     bool HasTouchscreen() const;

@@ -1,9 +1,13 @@
 #include "host/headless/headless_host.h"
 
+#include "engine/input/input.h"
+#include "host/launch/run.h"
+
 namespace Host {
 
 HeadlessHost::HeadlessHost() {
     platform.Provide<Engine::IClock>(clock);
+    ProvideTo(platform);
 }
 
 HeadlessHost::~HeadlessHost() = default;
@@ -11,21 +15,21 @@ HeadlessHost::~HeadlessHost() = default;
 Engine::App& HeadlessHost::Start(Engine::AppDefinition definition, Engine::RunOptions options) {
     Quit();
     _app = std::make_unique<Engine::App>(std::move(definition), platform, std::move(options));
+    _app->Get<Engine::Input>();
     _app->Start();
     return *_app;
 }
 
 void HeadlessHost::Quit() {
     if (_app) {
-        _app->SetFocused(false);
-        _app->SetPaused(true);
-        _app->Quit();
+        EndRun(*_app);
     }
     Kill();
 }
 
 void HeadlessHost::Kill() {
     _app.reset();
+    input.Reset();
 }
 
 void HeadlessHost::Step(double seconds) {

@@ -3,12 +3,13 @@
 #include <memory>
 
 #include "engine/core/app.h"
+#include "host/headless/headless_devices.h"
 #include "host/headless/stepped_clock.h"
 
 namespace Host {
 
 /// Runs an app without a window or a sound card, one frame at a time and as fast as it is asked to.
-class HeadlessHost {
+class HeadlessHost : public HeadlessDevices {
 public:
     HeadlessHost();
     ~HeadlessHost();

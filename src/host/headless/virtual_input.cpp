@@ -23,6 +23,11 @@ void VirtualInput::Tap(Engine::Vec2 position, int finger) {
     Lift(finger);
 }
 
+void VirtualInput::Reset() {
+    _events.clear();
+    _fingers.clear();
+}
+
 std::vector<Engine::InputEvent> VirtualInput::TakeEvents() {
     return std::exchange(_events, {});
 }

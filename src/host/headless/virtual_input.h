@@ -25,6 +25,8 @@ public:
     void Type(std::string text) { Send(Engine::InputEvents::Text{std::move(text)}); }
     /// Any event at all, such as the mouse's.
     void Send(Engine::InputEvent event) { _events.push_back(std::move(event)); }
+    /// Forgets the fingers that are down and the events not yet taken.
+    void Reset();
 
     std::vector<Engine::InputEvent> TakeEvents() override;
     bool HasTouchscreen() const override { return hasTouchscreen; }
