@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include <gtest/gtest.h>
+#include "tests/support/app_test.h"
 
 namespace Engine {
 namespace {
 
-class PoolTest : public testing::Test {
+class PoolTest : public Testing::AppTest {
 protected:
     std::function<void(const int&)> Note(std::string step) {
         return [this, step](int item) { steps += step + std::to_string(item) + " "; };
@@ -39,6 +39,16 @@ TEST_F(PoolTest, RefusesAnItemThatIsAlreadyWaiting) {
     pool.Return(item);
     EXPECT_THROW(pool.Return(item), std::logic_error);
     EXPECT_EQ(pool.WaitingCount(), 1u);
+}
+
+TEST_F(PoolTest, NeverHandsOutAnObjectThatWasDestroyedWhileItWaited) {
+    Pool<Ref<Object>> objects({.create = [] { return Ref(&Object::Create("Bill")); }});
+    const Ref<Object> kept = objects.Take();
+    const Ref<Object> lost = objects.Take();
+    objects.Return(kept);
+    objects.Return(lost);
+    lost->DestroyNow();
+    EXPECT_EQ(objects.Take(), kept);
 }
 
 } // namespace
