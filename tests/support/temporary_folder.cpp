@@ -1,6 +1,5 @@
 #include "tests/support/temporary_folder.h"
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,17 +7,6 @@
 namespace Testing {
 
 namespace fs = std::filesystem;
-
-TemporaryFolder::TemporaryFolder() : _path(fs::temp_directory_path() / "vesk-test-XXXXXX") {
-    if (!mkdtemp(_path.data())) {
-        throw std::runtime_error("Cannot make " + _path);
-    }
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    fs::remove_all(_path, ignored);
-}
 
 void TemporaryFolder::Write(std::string_view file, std::string_view content) const {
     const fs::path path = Path(file);
