@@ -24,6 +24,7 @@ enum class Phase {
     Start,         ///< `OnStart`
     BeforePhysics, ///< `OnPhysicsStep`
     Physics,       ///< Bodies move and triggers are called.
+    AfterPhysics,  ///< Once a frame: bodies are shown between their last two steps.
     Update,        ///< `OnUpdate`
     Routines,      ///< Routines and delayed calls.
     Tweens,
