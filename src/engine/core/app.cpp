@@ -63,7 +63,7 @@ void App::Tick() {
     while (_clock.TakePhysicsStep()) {
         runFrom(Phase::BeforePhysics, Phase::Physics);
     }
-    runFrom(Phase::Update, Phase::Destruction);
+    runFrom(Phase::AfterPhysics, Phase::Destruction);
 }
 
 void App::SetFocused(bool focused) {

@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kThinnest = 1e-3f;
 /// Bullet rounds the edges of a box by its margin.
-constexpr float kBoxMargin = 0.01f;
+constexpr float kBoxMargin = 0.004f;
 
 btTransform PoseOf(const Volume& volume) {
     return ToBullet(volume.center, volume.rotation);
