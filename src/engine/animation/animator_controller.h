@@ -19,6 +19,7 @@ namespace Engine {
 ///     door.From("Open").To("Closed").Unless("Open").Fade(0.3f);
 ///
 /// The references that the builders return are for chaining, and last until the next state or transition is added.
+/// Build it whole before an animator gets it.
 class AnimatorController {
 public:
     /// The first half of a transition.

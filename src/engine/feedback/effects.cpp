@@ -3,6 +3,7 @@
 #include "engine/core/app.h"
 #include "engine/core/random.h"
 #include "engine/tween/transform_tweens.h"
+#include "engine/ui/ui_tweens.h"
 
 namespace Engine {
 
@@ -17,14 +18,17 @@ void HapticEffect::Play(PlayDirection) {
 
 void PositionEffect::Play(PlayDirection direction) {
     const bool forward = direction == PlayDirection::Forward;
+    const Vec3 from = forward ? origin : destination;
+    const Vec3 to = forward ? destination : origin;
     const bool underWay = !_slide.IsDone();
-    _slide.Kill();
+    const auto start = [&](const auto& slide) { _slide = (underWay ? Tween(slide) : slide.From(from)).With(ease); };
 
-    const TweenOf<Vec3> slide = LocalMoveTo(target, forward ? destination : origin, duration);
-    if (!underWay) {
-        slide.From(forward ? origin : destination);
+    _slide.Kill();
+    if (const auto rect = target->GetComponent<RectTransform>()) {
+        start(AnchoredMoveTo(rect, Vec2(to), duration));
+    } else {
+        start(LocalMoveTo(target, to, duration));
     }
-    _slide = slide.With(ease);
 }
 
 } // namespace Engine

@@ -151,6 +151,10 @@ void Transform::Relink(Transform* parent) {
 }
 
 Vec3 Transform::ToLocal(Vec3 world, Vec3 whereFlat) const {
+    // Every chain ends in a scene's root, which is hardly ever turned or scaled.
+    if (!_parent && _localRotation == kNoRotation && _localScale == kOne) {
+        return world - _localPosition;
+    }
     const Vec3 inParent = _parent ? _parent->ToLocal(world, kZero) : world;
     Vec3 local = Unscale(Inverse(_localRotation) * (inParent - _localPosition), _localScale, whereFlat);
     for (int axis = 0; axis < 3; ++axis) {

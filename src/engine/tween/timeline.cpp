@@ -37,7 +37,7 @@ void Timeline::Seek(double time) {
     const bool atEnd = timing.cycles != kEndless && time + kTolerance >= Length();
     int cycle = atEnd ? timing.cycles - 1 : 0;
     float phase = 1;
-    if (!atEnd && timing.duration > 0) {
+    if (!atEnd && timing.duration > kTolerance) {
         const double position = time / timing.duration;
         cycle = static_cast<int>(position);
         phase = static_cast<float>(position - cycle);

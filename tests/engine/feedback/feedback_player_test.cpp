@@ -1,4 +1,5 @@
 #include "engine/feedback/effects.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/support/app_test.h"
 
 namespace Engine {
@@ -51,6 +52,18 @@ TEST_F(FeedbackPlayerTest, ASlideRunsEitherWayAndTurnsRoundWhereItIs) {
     EXPECT_NEAR(panel.LocalPosition().x, 80, 0.01f);
     RunFor(1s);
     EXPECT_EQ(panel.LocalPosition().x, 100);
+}
+
+TEST_F(FeedbackPlayerTest, AUiElementSlidesFromItsAnchor) {
+    RectOf(player->GetObject()).SetSize({400, 400});
+    RectTransform& panel = RectOf(player->GetObject().AddChild("Panel"));
+    panel.SetRegion({.anchorMin = {1, 1}, .anchorMax = {1, 1}});
+    player->Add<PositionEffect>(panel.GetTransform()).destination.x = 100;
+
+    player->Play();
+    RunFor(1s);
+    EXPECT_EQ(panel.AnchoredPosition(), Vec2(100, 0));
+    EXPECT_EQ(panel.GetTransform().LocalPosition().x, 300);
 }
 
 } // namespace
