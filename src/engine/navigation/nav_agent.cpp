@@ -104,7 +104,9 @@ void NavAgent::Walk(float seconds, std::span<const Detail::Pedestrian> crowd) {
 
 void NavAgent::Steer(Detail::Route& route, float seconds, std::span<const Detail::Pedestrian> crowd) {
     const Vec3 from = route.Position();
-    const float left = route.DistanceInSight() - stoppingDistance * kStoppingShare;
+    // A destination a little above or beside the way's end uses up some of the stopping distance.
+    const float slack = std::max(0.f, stoppingDistance * kStoppingShare - Distance(route.End(), *_destination));
+    const float left = route.DistanceInSight() - slack;
     if (left <= kArrived) {
         _walking = false;
         _pace = 0;
@@ -116,7 +118,7 @@ void NavAgent::Steer(Detail::Route& route, float seconds, std::span<const Detail
                  Damping(kVeerSharpness, seconds));
     route.Advance(std::min(_pace * seconds, left), _veer);
     FollowRoute();
-    _walking = left > _pace * seconds || route.DistanceInSight() > stoppingDistance;
+    _walking = route.DistanceInSight() - slack > kArrived;
 
     const Vec3 heading = Normalized(Flat(route.Position() - from));
     if (angularSpeed > 0 && heading != kZero) {

@@ -115,6 +115,8 @@ TEST_F(NavigationTest, AnAgentTakesTheDoorAndKnowsTheDistanceFromTheStart) {
     RunFor(2.5s);
     EXPECT_LT(agent->RemainingDistance(), kStoppingDistance);
     EXPECT_EQ(agent->Velocity(), kZero);
+
+    EXPECT_TRUE(WalkTo(agent, {8, 0.08f, 0})) << "a mark that floats just above the floor";
 }
 
 TEST_F(NavigationTest, AGoalThatIsCutOffIsApproachedAndReported) {

@@ -93,9 +93,10 @@ Vec3 Route::NextCorner() const {
     if (_leg == Leg::Onto) {
         return MeshPosition();
     }
-    if (_leg == Leg::Across && _cornerCount > 0) {
-        return _corners[0];
-    }
+    return _leg == Leg::Across && _cornerCount > 0 ? _corners[0] : End();
+}
+
+Vec3 Route::End() const {
     return _offMeshGoal.value_or(ToVec3(_corridor.getTarget()));
 }
 
@@ -111,7 +112,7 @@ float Route::DistanceInSight() const {
         std::for_each_n(_corners, _cornerCount, goTo);
         goTo(ToVec3(_corridor.getTarget()));
     }
-    goTo(_offMeshGoal.value_or(from));
+    goTo(End());
     return distance;
 }
 

@@ -29,6 +29,8 @@ public:
     Vec3 MeshPosition() const;
     /// The point that it is now heading for.
     Vec3 NextCorner() const;
+    /// Where the way ends.
+    Vec3 End() const;
     /// The length of the way, exact near its end and never too long. Cheap.
     float DistanceInSight() const;
     /// The whole way, from the walker's position on.

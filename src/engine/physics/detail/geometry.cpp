@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <BulletCollision/CollisionDispatch/btCollisionWorld.h>
+#include <BulletCollision/NarrowPhaseCollision/btGjkEpa2.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkEpaPenetrationDepthSolver.h>
 #include <BulletCollision/NarrowPhaseCollision/btGjkPairDetector.h>
 #include <BulletCollision/NarrowPhaseCollision/btPointCollector.h>
@@ -62,8 +63,18 @@ std::optional<Vec3> Penetration(const Volume& mover, const Volume& obstacle) {
 }
 
 bool Overlap(const Volume& a, const Volume& b) {
-    // A body well inside a zone is the common case, and the one in which the general test is slowest.
-    return Contains(a, b.center) || Contains(b, a.center) || Penetration(a, b).has_value();
+    if (Contains(a, b.center) || Contains(b, a.center)) {
+        return true;
+    }
+    // This measures between the shapes without their margins, and spares the costly search for a depth.
+    const Convex first(a);
+    const Convex second(b);
+    btGjkEpaSolver2::sResults gap{};
+    if (!btGjkEpaSolver2::Distance(first.Get(), PoseOf(a), second.Get(), PoseOf(b), ToBullet(b.center - a.center),
+                                   gap)) {
+        return true;
+    }
+    return gap.distance < first.Get()->getMargin() + second.Get()->getMargin();
 }
 
 std::optional<Crossing> Cross(Vec3 from, Vec3 to, const Volume& volume) {

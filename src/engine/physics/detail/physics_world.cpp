@@ -68,6 +68,7 @@ void PhysicsWorld::Wake(Body& body) {
 
 void PhysicsWorld::Remove(Body& body) {
     while (!body.Shapes().empty()) {
+        _triggers.MarkUntested(*body.Shapes().back());
         body.Detach(*body.Shapes().back());
     }
     _solver.Remove(body);
