@@ -1,0 +1,7 @@
+#pragma once
+
+#include "engine/core/math.h" // IWYU pragma: export
+
+namespace Game {
+using namespace Engine;
+} // namespace Game

@@ -1,0 +1,174 @@
+#include "apps/salon/models/salon_animators.h"
+
+#include <string>
+
+#include "apps/common/character/character_clips.h"
+#include "apps/salon/models/care_layout.h"
+#include "apps/salon/models/desks.h"
+
+namespace Game::Orchidia {
+namespace {
+
+using namespace Joint;
+
+constexpr char kMoving[] = "MovementBlend";
+constexpr char kGait[] = "MovementFloat";
+constexpr char kMove[] = "Move";
+constexpr float kFade = 0.2f;
+/// Climbing out of a seat.
+constexpr float kRiseFade = 0.3f;
+/// Between waiting impatiently and sitting.
+constexpr float kSitThreshold = 0.9f;
+
+Clip GivenCare(CareType care) {
+    switch (care) {
+        case CareType::HairCut:
+            return WorkClip(0.8f)
+                .Turn(kLeftArm, Swing({-100, -8, 0}, {-118, 22, 0}, 3))
+                .Turn(kRightArm, Swing({-125, -5, 0}, {-95, -5, 0}));
+        case CareType::HairWash: return WithArms(WorkClip(0.7f), {-88, 12, 0}, {-108, -22, 0}, 2);
+        case CareType::HairDye:
+            return WorkClip(1).Turn(kLeftArm, Swing({-85, 8, 0}, {-135, 8, 0}, 2)).Turn(kRightArm, Vec3{-70, 10, 0});
+        case CareType::Manicure:
+            return WorkClip(1.1f).Turn(kLeftArm, Swing({-88, 0, 0}, {-92, 30, 0}, 3)).Turn(kRightArm, Vec3{-80, 5, 0});
+        case CareType::Pedicure:
+            return WithArms(WorkClip(0.8f), {-88, 12, 0}, {-92, -24, 0}, 3, 0.5f)
+                .Turn(kChest, Swing({20, -4, 0}, {24, 4, 0}))
+                .Turn(kHead, Vec3{-14, 0, 0});
+        case CareType::Perm:
+            return WorkClip(1.2f)
+                .Turn(kLeftArm, Swing({-95, -15, 0}, {-110, 20, 0}))
+                .Turn(kRightArm, Swing({-80, 0, 0}, {-115, 0, 0}, 2));
+        case CareType::Spa:
+            return WorkClip(1.3f)
+                .Turn(kLeftArm, Swing({-65, 10, 0}, {-120, 10, 0}, 2))
+                .Turn(kRightArm, Vec3{-55, 10, 0});
+        case CareType::Solarium: break;
+    }
+    return WorkClip();
+}
+
+/// Where the hips go in the space of a customer who stands at the machine's entry, facing -z.
+Vec3 SeatedHips(CareType care) {
+    const CareLayout layout = LayoutOf(care);
+    return Euler(0, 180, 0) * (layout.hips - layout.entry);
+}
+
+Clip WithLegs(Clip clip, float from, float to) {
+    return clip.Turn(kRightLeg, Swing({from, 6, 0}, {to, 6, 0}, 2))
+        .Turn(kLeftLeg, Swing({to, -6, 0}, {from, -6, 0}, 2));
+}
+
+Clip ReceivedCare(CareType care) {
+    Clip seated = SitClip(SeatedHips(care));
+    switch (care) {
+        case CareType::HairCut: return seated.Turn(kHead, Swing({0, -8, -6}, {0, 8, 6}));
+        case CareType::HairWash:
+            return WithLegs(seated, -38, -48)
+                .Turn(kHips, Vec3{-42, 0, 0})
+                .Turn(kHead, Swing({12, -7, 0}, {12, 7, 0}, 3));
+        case CareType::HairDye: return seated.Turn(kHead, Swing({4, -14, 0}, {-4, 14, 0}));
+        case CareType::Manicure:
+            return WithArms(seated, {-74, 0, 4}, {-80, 0, 4}, 2, 0.5f)
+                .Turn(kHips, Vec3{5, 0, 0})
+                .Turn(kHead, Swing({-10, 0, -6}, {-10, 0, 6}));
+        case CareType::Pedicure: return WithLegs(seated, -52, -72);
+        case CareType::Perm: return seated.Turn(kHead, Swing({0, 0, -2}, {0, 0, 2}, 10));
+        case CareType::Spa:
+            return WithArms(seated, {5, 0, 88}, {5, 0, 94})
+                .Turn(kHips, Vec3{-20, 0, 0})
+                .Move(kHips, Swing(kZero, {0, 0.04f, 0}));
+        case CareType::Solarium:
+            return WithLegs(WithArms(seated, {0, 0, 24}, {0, 0, 28}), -12, -20)
+                .Turn(kHips, Vec3{-76, -90, 0})
+                .Turn(kHead, Vec3{8, 25, 0});
+    }
+    return seated;
+}
+
+Clip ByeClip() {
+    return WithArms(WaveClip(), {15, 0, 85}, {15, 0, 135}, 2, 0.5f)
+        .Turn(kChest, Swing({0, 0, 7}, {0, 0, -7}, 2))
+        .Move(kLeftArm, Vec3{-0.07f, 0.04f, 0.04f});
+}
+
+Clip YawnClip() {
+    return WithArms(Clip(2), {-20, 0, 35}, {20, 0, 135})
+        .Looping()
+        .Scale(kChest, Swing(kOne, {0.97f, 1.08f, 0.97f}))
+        .Turn(kChest, Swing(kZero, {-12, 0, 5}))
+        .Turn(kHead, Swing(kZero, {-18, 0, 8}));
+}
+
+Clip ImpatientClip() {
+    return WithArms(IdleClip(1.6f), {-55, -35, 0}, {-58, -35, 0})
+        .Turn(kRightLeg, Swing({-6, 10, 0}, {-22, 10, 0}, 4))
+        .Turn(kHead, Swing({0, -30, 0}, {0, 30, 0}));
+}
+
+/// Adds a state that lasts for as long as the bool of its name is set and the character is not told to move.
+void AddHeldState(AnimatorController& controller, const std::string& name, Clip clip, float leaveFade) {
+    controller.State(name, std::move(clip));
+    controller.From(name).To(kMove).When(kMoving).Fade(leaveFade);
+    controller.From(name).To(kMove).Unless(name).Fade(leaveFade);
+}
+
+void AddPose(AnimatorController& controller, const std::string& name, Clip clip) {
+    AddHeldState(controller, name, std::move(clip), kFade);
+    controller.From(kMove).To(name).When(name).Unless(kMoving).Fade(kFade);
+}
+
+void AddGestures(AnimatorController& controller) {
+    AddPose(controller, "Hello", WaveClip());
+    AddPose(controller, "Bye", ByeClip());
+    AddPose(controller, "Yawn", YawnClip());
+}
+
+/// Leads from moving into the state `seated` by way of a hop. Returns the way in, which still needs its conditions.
+AnimatorTransition& AddHop(AnimatorController& controller, const std::string& seated, Vec3 hips) {
+    const std::string hop = "HopTo" + seated;
+    controller.State(hop, HopClip(hips));
+    controller.From(hop).To(seated).AtEnd(0.75f).Fade(kFade);
+    return controller.From(kMove).To(hop).Fade(kFade / 2);
+}
+
+} // namespace
+
+AnimatorController StaffController() {
+    const Clip jog = RunClip(0.52f);
+    const Clip sprint = RunClip(0.38f);
+    AnimatorController staff;
+    staff.State(kMove, BlendTree(kGait, {{0, IdleClip()},
+                                         {0.2f, jog},
+                                         {0.4f, sprint},
+                                         {0.6f, Carrying(sprint)},
+                                         {0.8f, Carrying(jog)},
+                                         {1, Carrying(IdleClip())}}));
+    for (const auto& [care, name] : Enumerators<CareType>()) {
+        AddPose(staff, std::string(name), GivenCare(care));
+    }
+    AddGestures(staff);
+    return staff;
+}
+
+AnimatorController CustomerController() {
+    const Clip showingOff = WithArms(WalkClip(), {-100, 25, 0}, {-118, 35, 0}, 1, 0.5f);
+    AnimatorController customer;
+    customer.State(
+        kMove,
+        BlendTree(
+            kGait,
+            {{0, IdleClip()}, {0.2f, WalkClip()}, {0.4f, WalkClip()}, {0.6f, showingOff}, {0.8f, ImpatientClip()}}));
+    for (const auto& [care, name] : Enumerators<CareType>()) {
+        AddHeldState(customer, std::string(name), ReceivedCare(care), kRiseFade);
+        AddHop(customer, std::string(name), SeatedHips(care)).When(name).Unless(kMoving);
+    }
+    AddGestures(customer);
+
+    customer.State("Sit", SitClip(kWaitingChairHips));
+    customer.From("Sit").To(kMove).Below(kGait, kSitThreshold).Fade(kRiseFade);
+    AddHop(customer, "Sit", kWaitingChairHips).When(kMoving).Above(kGait, kSitThreshold);
+    return customer;
+}
+
+} // namespace Game::Orchidia
