@@ -95,6 +95,9 @@ void EventSystem::Route(const Input& input) {
         const auto found =
             std::ranges::find(_presses, touch.fingerId, [](const Press& press) { return press.event.fingerId; });
         if (found == _presses.end()) {
+            if (touch.IsOver()) {
+                App::Current().Get<FreeTouches>().onEnded.Raise(touch.fingerId);
+            }
             continue;
         }
         found->event.position = touch.position;

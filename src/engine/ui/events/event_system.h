@@ -13,6 +13,8 @@ struct Touch;
 /// Touches that came down where no UI element was: `app.Get<FreeTouches>()`.
 struct FreeTouches {
     Signal<const PointerEvent&> onBegan;
+    /// With the finger's id.
+    Signal<int> onEnded;
 };
 
 /// Hands touches to UI elements, and knows which element is selected.

@@ -17,7 +17,13 @@ Ref<Joystick> Joystick::Find(std::string_view name) {
 }
 
 void Joystick::OnCreate() {
-    App::Current().Get<FreeTouches>().onBegan.Connect(this, &Joystick::OnFreeTouch);
+    FreeTouches& touches = App::Current().Get<FreeTouches>();
+    touches.onBegan.Connect(this, &Joystick::OnFreeTouch);
+    touches.onEnded.Connect(this, [this](int finger) {
+        if (_finger == finger) {
+            _finger.reset();
+        }
+    });
     Show(false, {});
 }
 
@@ -42,9 +48,7 @@ void Joystick::OnDisable() {
 }
 
 void Joystick::OnFreeTouch(const PointerEvent& event) {
-    // A finger id comes back with the next touch, and the last one's end is missed while disabled.
-    const bool isFree = _finger == event.fingerId || !FingerPosition(App::Current().Get<Input>());
-    if (isFree && GetRect().ContainsScreenPoint(event.position)) {
+    if (!_finger && GetRect().ContainsScreenPoint(event.position)) {
         _finger = event.fingerId;
         _center = *GetRect().FromScreen(event.position);
     }
@@ -52,7 +56,7 @@ void Joystick::OnFreeTouch(const PointerEvent& event) {
 
 std::optional<Vec2> Joystick::FingerPosition(const Input& input) const {
     for (const Touch& touch : input.Touches()) {
-        if (touch.fingerId == _finger && !touch.IsOver()) {
+        if (touch.fingerId == _finger) {
             return GetRect().FromScreen(touch.position);
         }
     }
