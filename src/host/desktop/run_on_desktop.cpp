@@ -18,12 +18,12 @@ namespace {
 
 std::atomic<bool> toldToEnd = false;
 
-/// Each of these signals ends the run in good order. The same one again ends the process at once.
+/// These signals end the run in good order, however often they come: supervisors send them twice.
 void CatchEndSignals() {
     toldToEnd = false;
     struct sigaction action = {};
     action.sa_handler = [](int) { toldToEnd = true; };
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
 }

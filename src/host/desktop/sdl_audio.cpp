@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <dlfcn.h>
+
 #include "engine/core/log.h"
 
 namespace Host {
@@ -16,6 +18,15 @@ constexpr std::ptrdiff_t kMostOneShots = 24;
 constexpr int kStopFadeMs = 60;
 constexpr float kLowestPitch = 0.1f;
 constexpr float kHighestPitch = 8;
+
+void IgnoreComplaint(const char* file, int line, const char* function, int error, const char* format, ...) {}
+
+/// Without a sound card the Linux sound library prints a page of complaints. SDL's error says the same in one line.
+void HushSoundLibrary() {
+    if (void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")) {
+        reinterpret_cast<int (*)(decltype(&IgnoreComplaint))>(setHandler)(IgnoreComplaint);
+    }
+}
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -40,6 +51,7 @@ std::vector<std::int16_t> Repitch(const Pcm& pcm, float pitch) {
 } // namespace
 
 SdlAudio::SdlAudio() {
+    HushSoundLibrary();
     _open = _subsystem &&
             Mix_OpenAudioDevice(Pcm::kSampleRate, AUDIO_S16SYS, Pcm::kChannels, kBufferFrames, nullptr, 0) == 0;
     if (!_open) {

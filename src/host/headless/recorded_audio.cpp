@@ -4,6 +4,7 @@ namespace Host {
 
 std::vector<std::string> RecordedAudio::PlayedNames() const {
     std::vector<std::string> names;
+    names.reserve(played.size());
     for (const Sound& sound : played) {
         names.push_back(sound.name);
     }

@@ -66,7 +66,11 @@ private:
 
 TEST_F(RunOnDesktopTest, EveryWayOfEndingSendsFocusLostPauseAndQuit) {
     const std::vector<std::function<void(App&)>> endings{[](App&) { CloseWindow(); }, [](App&) { std::raise(SIGINT); },
-                                                         [](App&) { std::raise(SIGTERM); }, &App::RequestQuit};
+                                                         [](App&) {
+                                                             std::raise(SIGTERM);
+                                                             std::raise(SIGTERM);
+                                                         },
+                                                         &App::RequestQuit};
     for (const auto& end : endings) {
         heard.clear();
         EXPECT_EQ(Run(end), 0);
