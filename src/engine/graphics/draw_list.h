@@ -11,6 +11,9 @@
 
 namespace Engine {
 
+/// How shadows look where they fall on a mesh. `Soft` reads the shadow map four times as often.
+enum class ShadowEdge { None, Plain, Soft };
+
 /// All of a mesh's look but its colour; meshes with equal shading can share a draw.
 struct Shading {
     TexturePtr texture;
@@ -18,7 +21,7 @@ struct Shading {
     Vec2 textureOffset{0.0f};
     Blend blend = Blend::Solid;
     bool lit = true;
-    bool receivesShadows = true;
+    ShadowEdge shadows = ShadowEdge::Plain;
     bool doubleSided = false;
 
     bool operator==(const Shading&) const = default;

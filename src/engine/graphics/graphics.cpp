@@ -29,9 +29,11 @@ void SetView(DrawList& list, const Camera& camera, const Lighting& lighting) {
     list.cameraRotation = camera.GetTransform().Rotation();
     list.viewProjection = camera.ViewProjection();
     list.lighting = lighting;
-    const ShadowView shadows = FitShadowView(list.viewProjection, lighting);
-    list.shadowProjection = shadows.projection;
-    list.shadowTexel = shadows.texel;
+    if (lighting.HasShadows()) {
+        const ShadowView shadows = FitShadowView(list.viewProjection, lighting);
+        list.shadowProjection = shadows.projection;
+        list.shadowTexel = shadows.texel;
+    }
 }
 
 } // namespace

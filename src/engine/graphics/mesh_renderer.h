@@ -12,7 +12,8 @@ public:
     explicit MeshRenderer(MeshPtr shown, MaterialPtr look = nullptr);
 
     MeshPtr mesh;
-    /// Turn it off for floors and whatever lies flat on them: it saves drawing them twice.
+    /// Turn it off for floors and whatever lies flat on them: it saves drawing them twice, and the shadows that
+    /// fall on them get softer edges.
     bool castsShadows = true;
     bool receivesShadows = true;
     /// A promise that it seldom moves, shows, hides or changes, so that it can be joined with its neighbours once.

@@ -20,7 +20,7 @@ struct SpriteBorder {
 /// A picture for the UI, a sprite renderer or particles. A small value; the default one is "no sprite".
 struct Sprite {
     TexturePtr texture;
-    SpriteBorder border;
+    SpriteBorder border{};
 
     /// The asset `name` + ".svg" or + ".png", as in `Sprite::Load("icons/star")`. See `LoadTexture`.
     static Sprite Load(std::string_view name, SpriteBorder border = {});

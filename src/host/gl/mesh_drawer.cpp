@@ -20,18 +20,20 @@ enum Feature : unsigned {
     kShadowed = 1 << 3,
     kTextured = 1 << 4,
     kFogged = 1 << 5,
+    kSoftened = 1 << 6,
 };
 
 enum Attribute : GLuint { kPosition, kNormal, kColor, kUv, kFirstRow, kTint = kFirstRow + 3 };
 
 /// Pushes casters away from the sun by this many texels' worth of their slope, so that none shadows itself.
-constexpr float kShadowSlopeBias = 1.5f;
+constexpr float kShadowSlopeBias = 1.0f;
 
 std::string Prelude(unsigned features) {
     std::string prelude = fmt::format("#define SHADOW_MAP_SIZE {}.0\n", kShadowMapSize);
     for (const auto& [feature, name] : {std::pair{kDepthOnly, "DEPTH_ONLY"},
                                         {kLit, "LIT"},
                                         {kShadowed, "SHADOWED"},
+                                        {kSoftened, "SOFTENED"},
                                         {kTextured, "TEXTURED"},
                                         {kFogged, "FOGGED"}}) {
         if ((features & feature) != 0) {
@@ -107,9 +109,12 @@ unsigned MeshDrawer::FeaturesOf(const Shading& shading) const {
     if (shading.blend == Blend::Mask) {
         return kDepthOnly;
     }
-    const bool shadowed = shading.lit && shading.receivesShadows && !_list->shadowCasters.empty();
-    return (shading.lit ? kLit : 0) | (shadowed ? kShadowed : 0) | (shading.texture ? kTextured : 0) |
-           (HasFog(_list->lighting) ? kFogged : 0);
+    unsigned features =
+        (shading.lit ? kLit : 0) | (shading.texture ? kTextured : 0) | (HasFog(_list->lighting) ? kFogged : 0);
+    if (shading.lit && shading.shadows != ShadowEdge::None && !_list->shadowCasters.empty()) {
+        features |= kShadowed | (shading.shadows == ShadowEdge::Soft ? kSoftened : 0);
+    }
+    return features;
 }
 
 const Program& MeshDrawer::Use(unsigned features) {

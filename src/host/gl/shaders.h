@@ -6,7 +6,7 @@
 /// which is what lets a software rasteriser keep up.
 namespace Host::Shaders {
 
-/// Switches: DEPTH_ONLY, or any of LIT, SHADOWED (with LIT), TEXTURED and FOGGED.
+/// Switches: DEPTH_ONLY, or any of LIT, SHADOWED (with LIT), SOFTENED (with SHADOWED), TEXTURED and FOGGED.
 inline constexpr std::string_view kMeshVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -46,7 +46,14 @@ out float fog;
 // How far past the terminator the sun still reaches.
 const float kWrap = 0.4;
 const float kSheen = 0.10;
-const float kNormalOffsetTexels = 2.0;
+const float kNormalOffsetTexels = 1.5;
+const float kBounce = 1.4;
+
+// Where light is missing a colour deepens instead of greying, as if it had bounced off its own surface.
+vec3 Shine(vec3 own, vec3 light) {
+    vec3 chroma = own - dot(own, vec3(1.0 / 3.0));
+    return own * (light + max(1.0 - light, 0.0) * kBounce * chroma);
+}
 
 void main() {
     vec4 local = vec4(position, 1.0);
@@ -63,12 +70,12 @@ void main() {
     vec3 ambient = mix(groundColor, skyColor, n.y * 0.5 + 0.5);
 #ifdef SHADOWED
     // A shadow takes only the light that faces past the terminator lack anyway, so the two meet without a seam.
-    shadeColor = litColor.rgb * (ambient + sunColor * min(sun, kWrap / (1.0 + kWrap)));
+    shadeColor = Shine(litColor.rgb, ambient + sunColor * min(sun, kWrap / (1.0 + kWrap)));
     vec3 lifted = world.xyz + n * (shadowTexel * kNormalOffsetTexels);
     shadowPoint = (shadowProjection * vec4(lifted, 1.0)).xyz * 0.5 + 0.5;
 #endif
     float sheen = max(dot(n, halfway) * 8.0 - 7.0, 0.0);
-    litColor.rgb = litColor.rgb * (ambient + sunColor * sun) + kSheen * sheen * sheen * (1.0 - n.y * n.y);
+    litColor.rgb = Shine(litColor.rgb, ambient + sunColor * sun) + kSheen * sheen * sheen * (1.0 - n.y * n.y);
 #endif
 #ifdef TEXTURED
     vec2 tiled = uv * uvTransform.xy + uvTransform.zw;
@@ -103,13 +110,17 @@ out vec4 pixel;
 void main() {
     pixel = litColor;
 #ifdef SHADOWED
-    const float kNear = 0.4 / SHADOW_MAP_SIZE;
-    const float kFar = 1.0 / SHADOW_MAP_SIZE;
-    float sunlit = texture(shadowMap, shadowPoint + vec3(kNear, kFar, 0.0))
-                 + texture(shadowMap, shadowPoint + vec3(kFar, -kNear, 0.0))
-                 + texture(shadowMap, shadowPoint + vec3(-kNear, -kFar, 0.0))
-                 + texture(shadowMap, shadowPoint + vec3(-kFar, kNear, 0.0));
-    pixel.rgb = mix(shadeColor, litColor.rgb, sunlit * 0.25);
+#ifdef SOFTENED
+    const float kNear = 0.45 / SHADOW_MAP_SIZE;
+    const float kFar = 1.35 / SHADOW_MAP_SIZE;
+    float sunlit = (texture(shadowMap, shadowPoint + vec3(kNear, kFar, 0.0))
+                  + texture(shadowMap, shadowPoint + vec3(kFar, -kNear, 0.0))
+                  + texture(shadowMap, shadowPoint + vec3(-kNear, -kFar, 0.0))
+                  + texture(shadowMap, shadowPoint + vec3(-kFar, kNear, 0.0))) * 0.25;
+#else
+    float sunlit = texture(shadowMap, shadowPoint);
+#endif
+    pixel.rgb = mix(shadeColor, litColor.rgb, sunlit);
 #endif
     pixel.rgb *= pixel.a;
 #ifdef TEXTURED

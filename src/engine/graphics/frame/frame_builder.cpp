@@ -10,6 +10,14 @@ constexpr int kFirstLayeredQueue = 2501;
 /// A fading mesh loses its shadow below this alpha.
 constexpr float kFaintestCaster = 0.5f;
 
+/// Soft edges matter on the ground, and cost most on the small triangles of everything else.
+ShadowEdge ShadowEdgeOn(const MeshOptions& options) {
+    if (!options.receivesShadows) {
+        return ShadowEdge::None;
+    }
+    return options.castsShadows ? ShadowEdge::Plain : ShadowEdge::Soft;
+}
+
 } // namespace
 
 FrameBuilder::FrameBuilder(DrawList& list, bool hasCamera, StaticBatches& statics, GlyphAtlas& glyphs)
@@ -35,7 +43,7 @@ void FrameBuilder::AddMesh(MeshPart part, const Material& material, const MeshOp
     MeshItem item{
         .part = std::move(part),
         .shading = {material.texture, material.textureScale, material.textureOffset, material.blend, material.lit,
-                    options.receivesShadows, material.doubleSided},
+                    ShadowEdgeOn(options), material.doubleSided},
         .castsShadows = options.castsShadows && solid && alpha >= kFaintestCaster,
     };
 

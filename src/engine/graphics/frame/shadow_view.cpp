@@ -5,7 +5,7 @@
 #include <limits>
 
 #include <glm/ext/matrix_clip_space.hpp>
-#include <glm/ext/matrix_transform.hpp>
+#include <glm/matrix.hpp>
 
 #include "engine/graphics/draw_list.h"
 
@@ -14,9 +14,10 @@ namespace {
 
 /// Shadows are sure to fall on things up to this high above the floor.
 constexpr float kReceiverHeight = 3.0f;
-/// How far towards the sun, from the nearest receiver, things still cast their shadow.
+/// Things cast their shadow from up to this high above those.
 constexpr float kCasterReach = 15.0f;
 constexpr float kSizeStep = 2.0f;
+/// Being no round number, it also keeps round camera settings off the brink between two sizes.
 constexpr float kSpareRoom = 0.37f;
 
 Vec3 Unproject(const Mat4& clipToWorld, Vec3 point) {
@@ -35,10 +36,10 @@ float DistanceDownTo(float height, Vec3 origin, Vec3 direction, float limit) {
 } // namespace
 
 ShadowView FitShadowView(const Mat4& viewProjection, const Lighting& lighting) {
-    const Vec3 sun = Normalized(lighting.sunDirection);
-    // Keeping the map's rows across the z axis wastes least of it on a camera that looks along z.
-    const Vec3 up = std::abs(sun.z) < 0.99f ? Vec3(0, 0, 1) : Vec3(0, 1, 0);
-    const Mat4 toSunSpace = glm::lookAtLH(Vec3(0.0f), sun, up);
+    // The map lies flat, and each point slides onto it along the sun's rays. Its texels so run along the walls and
+    // the furniture, whose shadows show no steps, and a level floor has one depth, so it cannot shadow itself.
+    const Vec3 slide = lighting.sunDirection / -lighting.sunDirection.y;
+    const Mat4 toSunSpace(Vec4(1, 0, 0, 0), Vec4(slide.x, slide.z, -1, 0), Vec4(0, 1, 0, 0), Vec4(0, 0, 0, 1));
     const Mat4 clipToWorld = glm::inverse(viewProjection);
     const float floor = lighting.floorHeight;
     const float ceiling = floor + kReceiverHeight;

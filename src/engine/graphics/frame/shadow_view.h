@@ -13,7 +13,7 @@ struct ShadowView {
 };
 
 /// Fits the shadow map around what a camera sees near the floor. As the camera travels the map keeps its size and moves
-/// by whole texels, so that the edges of shadows stand still.
+/// by whole texels, so that the edges of shadows stand still. The lighting must have shadows.
 ShadowView FitShadowView(const Mat4& viewProjection, const Lighting& lighting);
 
 } // namespace Engine

@@ -13,7 +13,7 @@ constexpr std::size_t kVerticesWorthADraw = 1500;
 } // namespace
 
 SolidBatcher::SolidBatcher(DrawList& list) : _list(list), _view(list.viewProjection) {
-    if (list.lighting.shadows) {
+    if (list.lighting.HasShadows()) {
         _sunView.emplace(list.shadowProjection);
     }
 }
@@ -27,7 +27,7 @@ void SolidBatcher::AddShadowOnly(MeshItem item, const Bounds& worldBounds) {
 }
 
 void SolidBatcher::Add(MeshItem item, const Bounds& worldBounds, bool inPicture) {
-    const bool inShadowMap = item.castsShadows && _sunView && _sunView->MayContain(worldBounds);
+    const bool inShadowMap = item.castsShadows && MayShadeTheView(worldBounds);
     if (!inPicture && !inShadowMap) {
         return;
     }
@@ -43,6 +43,18 @@ void SolidBatcher::Add(MeshItem item, const Bounds& worldBounds, bool inPicture)
                                 : Passes::Picture,
         .depth = glm::dot(forward, worldBounds.Center()) + glm::dot(glm::abs(forward), worldBounds.Size()) / 2,
     });
+}
+
+bool SolidBatcher::MayShadeTheView(const Bounds& worldBounds) const {
+    if (!_sunView || !_sunView->MayContain(worldBounds)) {
+        return false;
+    }
+    const Vec3 sun = _list.lighting.sunDirection;
+    const Vec3 toFloor = sun * (std::max(worldBounds.max.y - _list.lighting.floorHeight, 0.0f) / -sun.y);
+    Bounds shaded = worldBounds;
+    shaded.Include(Bounds{worldBounds.min + Flat(toFloor), worldBounds.max + Flat(toFloor)});
+    shaded.min.y = std::min(shaded.min.y, _list.lighting.floorHeight);
+    return _view.MayContain(shaded);
 }
 
 void SolidBatcher::Finish() {

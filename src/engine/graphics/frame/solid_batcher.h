@@ -46,6 +46,7 @@ private:
     };
 
     void Add(MeshItem item, const Bounds& worldBounds, bool inPicture);
+    bool MayShadeTheView(const Bounds& worldBounds) const;
     static void Split(const Group& group, std::vector<Batch>& batches);
     void Write(Batch& batch);
 

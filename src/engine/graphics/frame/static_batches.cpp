@@ -8,7 +8,7 @@ namespace Engine {
 namespace {
 
 /// Larger patches mean fewer draws, but more triangles drawn beyond the screen's edge.
-constexpr float kPatchSize = 5.0f;
+constexpr float kPatchSize = 3.0f;
 
 } // namespace
 
