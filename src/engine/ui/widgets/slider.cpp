@@ -31,7 +31,8 @@ void Slider::OnDrag(const PointerEvent& event) {
     const RectTransform& track = handle ? RectOf(handle->GetTransform().Parent()->GetObject()) : GetRect();
     if (const auto point = track.FromScreen(event.position); point && IsInteractable()) {
         const Rect span = track.LocalRect();
-        SetValue(Lerp(_min, _max, InverseLerp(span.min.x, span.max.x, point->x)));
+        const float value = Lerp(_min, _max, InverseLerp(span.min.x, span.max.x, point->x));
+        SetValue(wholeNumbers ? std::round(value) : value);
     }
 }
 

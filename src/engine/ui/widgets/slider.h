@@ -12,6 +12,8 @@ public:
     Ref<Image> fill;
     /// Optional: travels across its parent, which is then also what the finger's position is measured against.
     Ref<RectTransform> handle;
+    /// Makes the player's choices whole numbers.
+    bool wholeNumbers = false;
 
     float Value() const { return _value; }
     /// The value is clamped.

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game_shell/ui/editor_panel.h"
+
+namespace Game {
+
+/// Adds the debug panel with its rows bound. Its channels are "OnSetMoney", "OnTutorialStart" and "OnTutorialDone".
+Ref<EditorPanel> AddEditorPanel(Object& canvas);
+
+} // namespace Game

@@ -1,0 +1,58 @@
+#include <benchmark/benchmark.h>
+
+#include "engine/camera/camera.h"
+#include "engine/graphics/graphics.h"
+#include "engine/ui/events/canvas_raycaster.h"
+#include "engine/ui/ui.h"
+#include "host/headless/headless_host.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kSigns = 200;
+
+/// A field of signs of five elements each, about a tenth of them in view.
+void StartWithSigns(Host::HeadlessHost& host) {
+    host.Start({}, {});
+    Object& world = Object::Create("World");
+    world.Add<Camera>("Camera", {.at = {0, 14, 0}, .turn = {90, 0, 0}});
+    for (int i = 0; i < kSigns; ++i) {
+        const Vec3 at{i % 20 * 2.5f - 25, 0, i / 20 * 2.5f - 12};
+        Object& sign = AddWorldCanvas(world, "Sign", {150, 150}, {.at = at, .turn = {90, 0, 0}})->GetObject();
+        AddShape(sign, "Plate", Region::Fill(), kBlack, 20);
+        Object& column = AddLayout(sign, "Column", Region::Fill(), {.stretch = true});
+        AddShape(column, "Bar", Region::Row(20), kWhite, Image::kFullyRound);
+        AddLabel(column, "Price", Region::Row(50), "1250", {});
+    }
+    host.Step(1.0 / 60);
+}
+
+void IdleFrame(benchmark::State& state) {
+    Host::HeadlessHost host;
+    StartWithSigns(host);
+    for (auto _ : state) {
+        host.Step(1.0 / 60);
+    }
+}
+BENCHMARK(IdleFrame)->Name("Ui/IdleFrame")->Unit(benchmark::kMicrosecond);
+
+void FindTouchedElement(benchmark::State& state) {
+    Host::HeadlessHost host;
+    StartWithSigns(host);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(UiElementAt({270, 480}));
+    }
+}
+BENCHMARK(FindTouchedElement)->Name("Ui/Touch")->Unit(benchmark::kMicrosecond);
+
+void PaintSigns(benchmark::State& state) {
+    Host::HeadlessHost host;
+    StartWithSigns(host);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&App::Current().Get<Graphics>().BuildFrame());
+    }
+}
+BENCHMARK(PaintSigns)->Name("Ui/Paint")->Unit(benchmark::kMicrosecond);
+
+} // namespace
+} // namespace Engine
