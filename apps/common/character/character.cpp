@@ -46,15 +46,15 @@ std::vector<Ref<Object>> AddBody(const CharacterRig& rig, const CharacterLook& l
 
 CharacterLook TownspersonLook(int index) {
     using enum HairStyle;
-    const HairStyle style = Cycle(std::array{Bob, Short, Pigtails, Curls, Long, Short, Bun}, index);
+    const HairStyle style = Cycle(std::array{Bob, Quiff, Pigtails, Curls, Long, Short, Bun}, index);
+    const bool boy = style == Short || style == Quiff;
     const Color top = Cycle(std::array{kPink, kSky, kYellow, kTeal, kPurple, kOrange}, index);
     return {
         .skin = Cycle(std::array{kSkinFair, kSkinOlive, kSkinWarm, kSkinDeep}, index),
-        .face = style == Short ? Face::Bright : Face::Lashes,
+        .face = boy ? Face::Bright : Face::Lashes,
         .hairStyle = style,
         .hairColor = Cycle(std::array{kWalnut, kInk, kOrange, kCocoa, kGold}, index),
-        .outfit =
-            style == Short ? Outfit{Garment::Trousers, top, kNavy, kWhite} : Outfit{Garment::Dress, top, top, kWhite},
+        .outfit = boy ? Outfit{Garment::Trousers, top, kNavy, kWhite} : Outfit{Garment::Dress, top, top, kWhite},
     };
 }
 

@@ -72,7 +72,7 @@ Clip WorkClip(float seconds) {
     return WithArms(Clip(seconds), {-70, 0, -6}, {-100, 0, -6}, 2, 0.5f)
         .Looping()
         .Move(kHips, Bounce(0.02f, 2))
-        .Turn(kChest, Swing({7, -6, 0}, {7, 6, 0}))
+        .Turn(kChest, Swing({2, -7, 0}, {2, 7, 0}))
         .Turn(kHead, Swing({-4, 0, -4}, {-4, 0, 4}));
 }
 

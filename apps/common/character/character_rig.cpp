@@ -21,7 +21,7 @@ CharacterRig AddRig(Object& parent) {
         .arms = {chest.AddChild("LeftArm", {.at = {-0.2f, 0.36f, 0}}),
                  chest.AddChild("RightArm", {.at = {0.2f, 0.36f, 0}})},
         .legs = {hips.AddChild("LeftLeg", {.at = {-0.1f, 0, 0}}), hips.AddChild("RightLeg", {.at = {0.1f, 0, 0}})},
-        .handStack = base.AddChild("HandStack", {.at = {0, 0.72f, 0.55f}}).GetTransform(),
+        .handStack = base.AddChild("HandStack", {.at = {0, 0.68f, 0.6f}}).GetTransform(),
         .backStack = base.AddChild("BackStack", {.at = {0, 0.55f, -0.55f}}).GetTransform(),
         .overhead = base.AddChild("Overhead", {.at = {0, 2, 0}}).GetTransform(),
     };

@@ -21,6 +21,7 @@ constexpr float kLayer = 0.004f;
 /// How far down hair reaches, in degrees above the ears, at even steps from the parting to the nape.
 using Hairline = std::array<float, 9>;
 
+constexpr Hairline kCropped{32, 36, 36, 12, 4, -18, -32, -36, -36};
 constexpr Hairline kTiedBack{50, 36, 24, 0, -12, -28, -40, -45, -45};
 
 /// `hang` runs from 0, for hair that hugs the head below the ears, to 1, for hair that falls straight.
@@ -45,7 +46,12 @@ Model Scalp(Color color, const Hairline& hairline, float hang) {
 
 /// A lock that swells and ends in a point, along +y.
 Model Lock(Color color, float radius, float length) {
-    return Lathe(color, {{radius * 0.45f, 0}, {radius, length * 0.3f}, {radius * 0.8f, length * 0.65f}, {0, length}},
+    return Lathe(color,
+                 {{0, -length * 0.12f},
+                  {radius * 0.7f, 0},
+                  {radius, length * 0.3f},
+                  {radius * 0.75f, length * 0.68f},
+                  {0, length}},
                  7);
 }
 
@@ -63,9 +69,10 @@ Model Curls(Color color) {
 
 Model Hairdo(HairStyle style, Color color) {
     switch (style) {
-        case HairStyle::Short:
+        case HairStyle::Short: return Scalp(color, kCropped, 0);
+        case HairStyle::Quiff:
             return {
-                Scalp(color, {38, 38, 36, 12, 4, -18, -32, -36, -36}, 0),
+                Scalp(color, kCropped, 0),
                 OnHead(Lock(color, 0.115f, 0.46f).At(0, -0.22f, 0).Turn(0, 0, 75), 0, 48, 0.03f),
             };
         case HairStyle::Bob: return Scalp(color, {28, 27, 24, -38, -46, -48, -48, -48, -48}, 0.85f);
@@ -90,7 +97,7 @@ Model Eye(Face face) {
         Decal(kWhite, OvalOutline(0.018f, 0.02f, 5)).At(0.01f, 0.026f, -kLayer),
     };
     if (face == Face::Lashes) {
-        eye += Decal(kInk, {{-0.01f, 0.062f}, {-0.085f, 0.058f}, {-0.04f, 0.015f}});
+        eye += Decal(kInk, {{-0.03f, 0.045f}, {-0.076f, 0.036f}, {-0.04f, 0.008f}});
     }
     return eye;
 }
@@ -125,14 +132,14 @@ Model Hair(HairStyle style, Color color) {
 }
 
 Model HeadwearModel(Headwear headwear, Color color) {
-    const Model crown = Dome(color, 0.35f, 12).Scale(1, 0.8f, 1);
+    const Model crown = Dome(color, 0.36f, 12).Scale(1, 0.8f, 1);
     const auto worn = [](const Model& hat) { return hat.At(0, 0.15f, 0).Turn(-16, 0, 0); };
     switch (headwear) {
         case Headwear::None: return {};
         case Headwear::Cap:
             return worn({
                 crown,
-                Dome(kWhite, 0.22f, 8).Scale(1.15f, 0.25f, 1).At(0, 0.01f, 0.28f),
+                Dome(kWhite, 0.22f, 8).Scale(1.2f, 0.25f, 1).Turn(-8, 0, 0).At(0, 0.02f, 0.31f),
                 Dome(kWhite, 0.05f, 5).At(0, 0.27f, 0),
             });
         case Headwear::HardHat:

@@ -8,7 +8,8 @@ namespace Game {
 inline constexpr float kHeadRadius = 0.32f;
 
 enum class Face { Bright, Lashes, Asleep };
-enum class HairStyle { Short, Bob, Long, Ponytail, Pigtails, Bun, Curls };
+/// A quiff, a bun and curls are too tall for a cap or a hard hat.
+enum class HairStyle { Short, Quiff, Bob, Long, Ponytail, Pigtails, Bun, Curls };
 enum class Headwear { None, Cap, HardHat, Bow, Glasses, Sunglasses };
 
 Model Head(Color skin, Face face);

@@ -46,7 +46,7 @@ inline constexpr Color kCocoa = Color::Hex(0x6B4034);
 inline constexpr Color kSkinFair = Color::Hex(0xFFDCC4);
 inline constexpr Color kSkinWarm = Color::Hex(0xF7C39C);
 inline constexpr Color kSkinOlive = Color::Hex(0xDDA273);
-inline constexpr Color kSkinDeep = Color::Hex(0xB0734F);
+inline constexpr Color kSkinDeep = Color::Hex(0xC0845C);
 
 /// Towards white.
 inline Color Lighter(Color color, float amount = 0.3f) {

@@ -161,7 +161,7 @@ Model GoldStar() {
 }
 
 Model PointerArrow(Color color) {
-    return Extrude(Lighter(color), ArrowOutline(), 0.24f).Turn(0, 0, 180).At(0, 0.5f, 0).Scale(0.9f).Fade(color);
+    return Extrude(Lighter(color), ArrowOutline(), 0.14f).Turn(0, 0, 180).At(0, 0.5f, 0).Fade(color).Turn(25, 0, 0);
 }
 
 Model GroundArrow(Color color) {

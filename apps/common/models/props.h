@@ -42,7 +42,7 @@ Model Bill();
 Model Coin();
 /// 0.56 across, centred, lying flat with a point along +z: turned 270 degrees about x it faces the viewer.
 Model GoldStar();
-/// Hangs over a place and points down at it, its tip on the origin; 0.9 tall.
+/// Hangs over a place and points down at it, leaning back towards a high camera. Its tip is on the origin; 0.9 tall.
 Model PointerArrow(Color color);
 /// Lies on the ground and points along +z; 0.8 long, centred.
 Model GroundArrow(Color color);

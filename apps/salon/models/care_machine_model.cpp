@@ -1,7 +1,5 @@
 #include "apps/salon/models/care_machine_model.h"
 
-#include <stdexcept>
-
 #include "apps/common/models/add_model.h"
 #include "apps/salon/models/care_effects.h"
 #include "apps/salon/models/machine_design.h"
@@ -10,26 +8,6 @@ namespace Game::Orchidia {
 namespace {
 
 constexpr float kFadeSeconds = 0.4f;
-
-MachineDesign DesignOf(CareType care) {
-    switch (care) {
-        case CareType::HairCut: return HairCutDesign();
-        case CareType::HairWash: return HairWashDesign();
-        case CareType::HairDye: return HairDyeDesign();
-        case CareType::Manicure: return ManicureDesign();
-        case CareType::Pedicure: return PedicureDesign();
-        case CareType::Perm: return PermDesign();
-        case CareType::Spa: return SpaDesign();
-        case CareType::Solarium: return SolariumDesign();
-    }
-    throw std::out_of_range("No machine for this care type");
-}
-
-Model FurnishedBody(CareType care, Finish finish) {
-    const MachineDesign design = DesignOf(care);
-    const Livery livery(finish, design.plainColor);
-    return {design.body(livery), Rug(livery), OrnamentPost(livery).At(0.92f, 0, 0.88f).Pair()};
-}
 
 Clip MotionClip(const MachineDesign::Motion& motion, float seconds) {
     Clip clip(seconds);
@@ -57,9 +35,10 @@ CareMachineModel AddCareMachineModel(Object& parent, CareType care) {
     const CareLayout layout = LayoutOf(care);
     Object& machine = parent.AddChild("Machine");
     const Looks looks = AddLooks(machine, [&](Object& look, Finish finish) {
-        Object& body = AddModel(look, "Model", MeshOf(FurnishedBody, care, finish))->GetObject();
-        const MeshPtr movingMesh = MeshOf(design.movingPart, Livery(finish, design.plainColor));
-        Object& moving = AddModel(body, "Moving", movingMesh, {.at = design.pivot})->GetObject();
+        Object& body = AddModel(look, "Model", MeshOf(MachineBody, care, finish))->GetObject();
+        const Livery livery(finish, design.plainColor);
+        AddModel(look, "Rug", MeshOf(Rug, livery))->castsShadows = false;
+        Object& moving = AddModel(body, "Moving", MeshOf(design.movingPart, livery), {.at = design.pivot})->GetObject();
         if (design.lamps) {
             AddModel(moving, "Lamps", MeshOf(design.lamps))->material = Material::Create({.lit = false});
         }

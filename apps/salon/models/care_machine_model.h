@@ -8,7 +8,7 @@
 
 namespace Game::Orchidia {
 
-/// A care machine as it is seen. It is about 2 wide, 2 deep and up to 2.4 tall, with its front to -z.
+/// A care machine as it is seen. It is about 2.2 wide, 2 deep and up to 2.4 tall, with its front to -z.
 struct CareMachineModel {
     Looks looks;
     /// Moves whichever look is shown, on the triggers "Idle", "Waiting" and "Care".

@@ -31,7 +31,7 @@ constexpr std::array<CharacterLook, kCustomerModelCount> kLooks{{
     {kSkinOlive, Face::Lashes, HairStyle::Bob, kRaven, {Garment::Dress, kWhite, kRed, kWhite}},
     {kSkinFair, Face::Lashes, HairStyle::Pigtails, kGinger, {Garment::Overalls, kButter, kBlue, kWhite}},
     {kSkinDeep, Face::Lashes, HairStyle::Bun, kRaven, {Garment::Dress, kOrange, kOrange, kButter}},
-    {kSkinWarm, Face::Bright, HairStyle::Short, kCocoa, {Garment::Trousers, kGreen, kNavy, kWhite}},
+    {kSkinWarm, Face::Bright, HairStyle::Quiff, kCocoa, {Garment::Trousers, kGreen, kNavy, kWhite}},
     {kSkinWarm, Face::Lashes, HairStyle::Long, kAshBlonde, {Garment::Dress, kLilac, kPurple, kWhite}},
 }};
 

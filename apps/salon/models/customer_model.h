@@ -15,7 +15,7 @@ struct CustomerModel {
     CharacterRig rig;
 
     Ref<Object> initialBody;
-    /// A robe, a turban and a face mask.
+    /// A robe, a turban and cucumber slices.
     Ref<Object> spaAndMassageBody;
     /// Tanned, in beachwear and sunglasses.
     Ref<Object> solariumBody;

@@ -36,7 +36,7 @@ Model MessyTuft(int style, int tuft, Color hair) {
 }
 
 Model Grime() {
-    const Color mud = Color::Hex(0x7D7340);
+    const Color mud = Color::Hex(0x93A03C);
     const auto splat = [&](float radius) { return Puff(mud, FlowerOutline(radius, 3), 0.1f); };
     const Model leaf = Puff(kGreen, {{0, 0}, {0.08f, 0.1f}, {0, 0.28f}, {-0.08f, 0.1f}}, 0.03f);
     return {

@@ -14,7 +14,7 @@ inline constexpr int kMessyStyleCount = 3;
 Model MessyTuft(int style, int tuft, Color hair);
 /// Mud on hair and cheek, and a stray leaf.
 Model Grime();
-/// A face mask with cucumber slices, under a towel turban.
+/// Cucumber slices on the eyes, under a towel turban.
 Model SpaMask();
 
 // On an arm's joint.

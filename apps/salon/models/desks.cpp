@@ -50,25 +50,6 @@ Model Orchid() {
     };
 }
 
-Model ReceptionDesk(Finish finish) {
-    const Livery livery(finish, kPink);
-    const Model stripe = Decal(livery.soft, RoundedOutline(0.12f, 0.4f, 0.05f, 1));
-    const Model onTop{
-        Monitor(livery.main).Turn(0, -15, 0).At(-0.72f, 0, 0.05f),
-        Bell().At(0.42f, 0, -0.15f),
-        Orchid().At(0.85f, 0, 0.08f),
-        Slab(livery.soft, {0.46f, 0.025f, 0.32f}, 0.04f).At(-0.08f, 0, 0.08f),
-    };
-    return {
-        Counter(livery.main, livery.metal, livery.cabinet, {2.4f, kDeskHeight, 0.9f}),
-        stripe.Row(7, {0.24f, 0, 0}).At(0, 0.34f, -0.385f),
-        onTop.At(0, kDeskHeight, 0),
-        Crest(livery).Scale(0.62f).Turn(12, 0, 0).At(0, 0.42f, -0.49f),
-        OrnamentPost(livery).At(1.3f, 0, 0.15f).Pair(),
-        finish == Finish::Plain ? Model{} : Rug(livery).Scale(1.6f, 1, 0.85f),
-    };
-}
-
 Model Armchair(Color color) {
     const Color frame = Lighter(color, 0.25f);
     return {
@@ -144,6 +125,25 @@ Model WorkersCorner() {
 }
 
 } // namespace
+
+Model ReceptionDesk(Finish finish) {
+    const Livery livery(finish, kPink);
+    const Model stripe = Decal(livery.soft, RoundedOutline(0.12f, 0.4f, 0.05f, 1));
+    const Model onTop{
+        Monitor(livery.main).Turn(0, -15, 0).At(-0.72f, 0, 0.05f),
+        Bell().At(0.42f, 0, -0.15f),
+        Orchid().At(0.85f, 0, 0.08f),
+        Slab(livery.soft, {0.46f, 0.025f, 0.32f}, 0.04f).At(-0.08f, 0, 0.08f),
+    };
+    return {
+        Counter(livery.main, livery.metal, livery.cabinet, {2.4f, kDeskHeight, 0.9f}),
+        stripe.Row(7, {0.24f, 0, 0}).At(0, 0.34f, -0.385f),
+        onTop.At(0, kDeskHeight, 0),
+        Crest(livery).Scale(0.62f).Turn(12, 0, 0).At(0, 0.42f, -0.49f),
+        OrnamentPost(livery).At(1.3f, 0, 0.15f).Pair(),
+        finish == Finish::Plain ? Model{} : Rug(livery).Scale(1.6f, 1, 0.85f),
+    };
+}
 
 ReceptionModel AddReceptionModel(Object& parent) {
     const auto addDesk = [](Object& look, Finish finish) { AddModel(look, "Model", MeshOf(ReceptionDesk, finish)); };

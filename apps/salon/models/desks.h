@@ -19,6 +19,7 @@ struct ReceptionModel {
     Bounds obstacle;
 };
 ReceptionModel AddReceptionModel(Object& parent);
+Model ReceptionDesk(Finish finish);
 
 /// 0.95 wide, 0.8 deep.
 struct WaitingChairModel {

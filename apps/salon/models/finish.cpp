@@ -9,12 +9,14 @@ namespace {
 using namespace Palette;
 
 Model Crown() {
-    const Model point{Puff(kYellow, {{-0.11f, 0}, {0.11f, 0}, {0, 0.24f}}, 0.05f).Turn(14, 0, 0).At(0, 0.1f, 0.15f)};
-    return {Cone(kGold, 0.16f, 0.185f, 0.12f, 10), point.Ring(5), Dome(kRed, 0.14f, 6).At(0, 0.12f, 0)};
+    const Outline points{{-0.17f, 0}, {0.17f, 0},     {0.25f, 0.3f}, {0.1f, 0.19f},
+                         {0, 0.38f},  {-0.1f, 0.19f}, {-0.25f, 0.3f}};
+    return {Extrude(kYellow, points, 0.1f).Fade(kGold),
+            Puff(kRed, StarOutline(0.075f, 0.06f, 2), 0.06f).At(0, 0.1f, -0.055f)};
 }
 
 Model Gem() {
-    return Lathe(kIce, {{0, 0}, {0.23f, 0.26f}, {0.13f, 0.39f}, {0, 0.39f}}, 6).Fade(kBlue).Faceted();
+    return Lathe(Lighter(kWater, 0.45f), {{0, 0}, {0.23f, 0.26f}, {0.13f, 0.39f}, {0, 0.39f}}, 6).Fade(kBlue).Faceted();
 }
 
 /// A unit outline of the finish's motif.
@@ -40,7 +42,7 @@ Livery::Livery(Finish finish, Color plainColor)
         case Finish::Plain: break;
         case Finish::Purple: enrich(kPurple, kLilac, kGold); break;
         case Finish::Blue: enrich(kBlue, kIce, kGold); break;
-        case Finish::Yellow: enrich(kGold, kButter, kOrange); break;
+        case Finish::Yellow: enrich(Color::Hex(0xFFD23C), Color::Hex(0xFFF6C8), kOrange); break;
     }
 }
 
@@ -48,8 +50,8 @@ Model Ornament(const Livery& livery) {
     switch (livery.finish) {
         case Finish::Plain: break;
         case Finish::Purple: return Puff(kRose, HeartOutline(0.48f), 0.24f).At(0, 0.2f, 0).Turn(25, 0, 0);
-        case Finish::Blue: return Gem();
-        case Finish::Yellow: return Crown();
+        case Finish::Blue: return Gem().Turn(28, 0, 0);
+        case Finish::Yellow: return Crown().Turn(25, 0, 0);
     }
     return {};
 }
@@ -74,17 +76,19 @@ Model Crest(const Livery& livery) {
 }
 
 Model Rug(const Livery& livery) {
-    const auto layer = [](Color color, const Outline& outline, float size, float height) {
-        return Decal(color, outline).Scale(size).Laid().At(0, height, 0);
+    const auto layer = [](Color color, const Outline& outline, float height) {
+        return Decal(color, outline).Laid().At(0, height, 0);
     };
-    const Outline round = OvalOutline(1, 1, 20);
-    if (livery.finish == Finish::Plain) {
-        return layer(livery.soft, RoundedOutline(1.8f, 1.9f, 0.4f), 1, 0.008f);
+    // Darkens towards the middle, which settles whatever stands there on the floor.
+    const Model field = Lathe(Darker(livery.soft, 0.4f), {{0.86f, 0.018f}, {0, 0.019f}}, 20).Fade(livery.soft);
+    const Model ring = layer(kWhite, OvalOutline(0.93f, 0.93f, 20), 0.012f);
+    switch (livery.finish) {
+        case Finish::Plain: return {layer(livery.soft, RoundedOutline(1.8f, 1.9f, 0.4f), 0.008f), field};
+        case Finish::Purple: return {layer(livery.main, FlowerOutline(1.14f, 12), 0.006f), ring, field};
+        case Finish::Blue: return {layer(livery.main, FlowerOutline(1.14f, 8), 0.006f), ring, field};
+        case Finish::Yellow: return {layer(livery.main, StarOutline(1.14f, 0.98f, 16), 0.006f), ring, field};
     }
-    const Outline edge = livery.finish == Finish::Yellow ? StarOutline(1, 0.86f, 16)
-                                                         : FlowerOutline(1, livery.finish == Finish::Blue ? 8 : 12);
-    return {layer(livery.main, edge, 1.14f, 0.008f), layer(kWhite, round, 0.93f, 0.012f),
-            layer(livery.soft, round, 0.86f, 0.016f)};
+    return {};
 }
 
 } // namespace Game::Orchidia

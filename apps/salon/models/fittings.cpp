@@ -58,6 +58,18 @@ Model Basin(Color side, Color rim, float radius, float height) {
     };
 }
 
+Model SignPost(const Livery& livery, const Model& sign, float height) {
+    const Model plaque{
+        Extrude(livery.main, OvalOutline(0.5f, 0.5f, 16), 0.07f),
+        Decal(kWhite, OvalOutline(0.44f, 0.44f, 16)).At(0, 0, -0.04f),
+        sign.At(0, -0.45f, 0).Scale(0.82f, 0.82f, 0.5f).At(0, 0, -0.06f),
+    };
+    return {
+        Lathe(livery.metal, {{0.2f, 0}, {0.05f, 0.1f}, {0.05f, height - 0.4f}}, 5),
+        plaque.Turn(kSignLean, 0, 0).At(0, height, 0.12f),
+    };
+}
+
 Model Foam() {
     const auto suds = [](float radius) { return Dome(kWhite, radius, 6).Fade(kIce); };
     return Model{suds(0.17f).At(0, 0, 0.36f), suds(0.11f).At(0.27f, 0, 0.3f)}.Ring(4);
@@ -80,7 +92,7 @@ Model NailPolish(Color color, Color cap) {
 
 Model ScissorHalf(Color handle) {
     return {
-        Extrude(kCloud, {{-0.04f, -0.2f}, {0.04f, -0.2f}, {0.085f, 0.12f}, {0.05f, 0.42f}, {-0.04f, 0.58f}}, 0.04f)
+        Extrude(kCloud, {{-0.04f, -0.2f}, {0.04f, -0.2f}, {0.11f, 0.12f}, {0.07f, 0.42f}, {-0.04f, 0.58f}}, 0.04f)
             .Fade(kSlate),
         Torus(handle, 0.11f, 0.042f, 8, 3).Turn(90, 0, 0).At(-0.02f, -0.3f, 0),
     };

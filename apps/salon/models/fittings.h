@@ -16,6 +16,8 @@ Model SalonChair(const Livery& livery);
 Model Cabinet(const Livery& livery, Vec3 size);
 /// A round basin that stands on the origin, filled nearly to its rim.
 Model Basin(Color side, Color rim, float radius, float height);
+/// A round plaque, 1 across, with its centre at `height`. The flat `sign` on it stands on its origin, 0.9 tall.
+Model SignPost(const Livery& livery, const Model& sign, float height);
 /// A ring of suds, about 1 across.
 Model Foam();
 

@@ -74,7 +74,9 @@ std::array<Model, 2> ToolsOf(CareType care) {
 } // namespace
 
 Model Gadget(CareType care, int hand) {
-    return ToolsOf(care).at(hand);
+    // Larger than life, or they would be a few pixels.
+    constexpr float kToolSize = 1.3f;
+    return ToolsOf(care).at(hand).Scale(kToolSize);
 }
 
 } // namespace Game::Orchidia

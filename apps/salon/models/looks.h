@@ -9,7 +9,7 @@
 namespace Game::Orchidia {
 
 /// One object for each finish, in the order of `Finish` and named after it. Only the plain one starts out shown.
-/// Each has a single child, "Model", which is free to be squashed and shaken.
+/// The first child of each, "Model", is free to be squashed and shaken.
 using Looks = std::array<Ref<Object>, kFinishes.size()>;
 
 /// Adds the looks under `parent`. `build` adds the child "Model" to the look that it is given.

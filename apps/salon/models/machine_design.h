@@ -2,6 +2,7 @@
 
 #include "apps/salon/models/finish.h"
 #include "engine/animation/track.h"
+#include "salon/care/care_type.h"
 
 namespace Game::Orchidia {
 
@@ -15,6 +16,8 @@ struct MachineDesign {
     };
 
     Color plainColor;
+    /// The thing on the machine that tells its purpose, for icons.
+    Model (*emblem)();
     Model (*body)(const Livery&);
     /// Has its origin on `pivot`.
     Model (*movingPart)(const Livery&);
@@ -26,6 +29,10 @@ struct MachineDesign {
     float cycleSeconds = 1;
 };
 
+MachineDesign DesignOf(CareType care);
+/// All of a machine but its moving part and its rug.
+Model MachineBody(CareType care, Finish finish);
+
 MachineDesign HairCutDesign();
 MachineDesign HairWashDesign();
 MachineDesign HairDyeDesign();
@@ -36,8 +43,6 @@ MachineDesign SpaDesign();
 MachineDesign SolariumDesign();
 
 /// One full turn about `axis` in a cycle.
-inline Track<Vec3> Revolve(Vec3 axis) {
-    return [axis](float phase) { return axis * (360 * phase); };
-}
+Track<Vec3> Revolve(Vec3 axis);
 
 } // namespace Game::Orchidia

@@ -42,14 +42,6 @@ Model FootSign() {
     };
 }
 
-/// Holds a sign up behind the customer's head.
-Model SignPost(const Livery& livery, const Model& sign, float height) {
-    return {
-        Lathe(livery.metal, {{0.2f, 0}, {0.05f, 0.1f}, {0.05f, height}}, 5),
-        Model{sign, RoundedBox(livery.main, {0.42f, 0.14f, 0.16f})}.Turn(kSignLean, 0, 0).At(0, height, 0),
-    };
-}
-
 Model ManicureBody(const Livery& livery) {
     constexpr float kTop = 0.68f;
     const Model table{
@@ -62,12 +54,16 @@ Model ManicureBody(const Livery& livery) {
     return {
         SalonChair(livery).At(0, 0, 0.3f),
         table.At(0, 0, -0.28f),
-        SignPost(livery, HandSign(), 1.4f).At(0.1f, 0, 0.92f),
+        SignPost(livery, HandSign(), 1.82f).At(0, 0, 0.9f),
     };
 }
 
+Model ManicureIcon() {
+    return {HandSign().At(0.18f, 0.05f, 0), NailPolish(kRose, kInk).Scale(0.62f).At(-0.2f, 0, -0.25f)};
+}
+
 Model GiantPolish(const Livery& livery) {
-    return NailPolish(kRose, livery.finish == Finish::Plain ? kInk : livery.metal).Scale(1.15f);
+    return NailPolish(kRose, livery.finish == Finish::Plain ? kInk : livery.metal).Scale(1, 1.3f, 1);
 }
 
 Model PedicureBody(const Livery& livery) {
@@ -76,8 +72,8 @@ Model PedicureBody(const Livery& livery) {
     return {
         Slab(livery.cabinet, {1.04f, kPodium, 0.95f}, 0.2f).At(0, 0, 0.4f).Fade(livery.soft),
         SalonChair(livery).At(0, kPodium - 0.02f, 0.28f),
-        Basin(livery.main, kWhite, 0.46f, 0.5f).At(0, 0, -0.38f),
-        SignPost(livery, FootSign(), 1.55f).At(0, 0, 0.92f),
+        Basin(livery.main, kWhite, 0.46f, 0.56f).At(0, 0, -0.36f),
+        SignPost(livery, FootSign(), 1.86f).At(0, 0, 0.9f),
         towels.Turn(0, 90, 0).Scale(1.3f).At(-0.72f, 0.11f, 0.35f),
     };
 }
@@ -91,9 +87,10 @@ Model FootSuds(const Livery&) {
 MachineDesign ManicureDesign() {
     return {
         .plainColor = kPink,
+        .emblem = ManicureIcon,
         .body = ManicureBody,
         .movingPart = GiantPolish,
-        .pivot = {-0.74f, 0, 0.3f},
+        .pivot = {-0.8f, 0, 0.15f},
         .working = {.move = Swing(kZero, {0, 0.1f, 0}, 2), .turn = Swing({0, 0, -6}, {0, 0, 6})},
     };
 }
@@ -101,9 +98,10 @@ MachineDesign ManicureDesign() {
 MachineDesign PedicureDesign() {
     return {
         .plainColor = kPink,
+        .emblem = FootSign,
         .body = PedicureBody,
         .movingPart = FootSuds,
-        .pivot = {0, 0.42f, -0.38f},
+        .pivot = {0, 0.48f, -0.36f},
         .resting = {.size = 0.6f},
         .working = {.move = Swing(kZero, {0, 0.04f, 0}, 4), .turn = Revolve(kUp)},
         .cycleSeconds = 2.5f,

@@ -30,10 +30,12 @@ Clip GivenCare(CareType care) {
         case CareType::HairDye:
             return WorkClip(1).Turn(kLeftArm, Swing({-85, 8, 0}, {-135, 8, 0}, 2)).Turn(kRightArm, Vec3{-70, 10, 0});
         case CareType::Manicure:
-            return WorkClip(1.1f).Turn(kLeftArm, Swing({-88, 0, 0}, {-92, 30, 0}, 3)).Turn(kRightArm, Vec3{-80, 5, 0});
+            return WorkClip(1.1f)
+                .Turn(kLeftArm, Swing({-98, 28, 0}, {-102, 48, 0}, 3))
+                .Turn(kRightArm, Vec3{-80, 5, 0});
         case CareType::Pedicure:
             return WithArms(WorkClip(0.8f), {-88, 12, 0}, {-92, -24, 0}, 3, 0.5f)
-                .Turn(kChest, Swing({20, -4, 0}, {24, 4, 0}))
+                .Turn(kChest, Swing({8, -4, 0}, {12, 4, 0}))
                 .Turn(kHead, Vec3{-14, 0, 0});
         case CareType::Perm:
             return WorkClip(1.2f)

@@ -48,18 +48,23 @@ Model SpaBody(const Livery& livery) {
     };
 }
 
-Model RubberDuck() {
+Model RubberDuck(int sides) {
     return {
-        Ball(kYellow, 0.12f, 6).Scale(1.3f, 0.8f, 1),
-        Ball(kYellow, 0.08f, 6).At(0.08f, 0.13f, 0),
+        Ball(kYellow, 0.12f, sides).Scale(1.3f, 0.8f, 1),
+        Ball(kYellow, 0.08f, sides).At(0.08f, 0.13f, 0),
+        Decal(kInk, OvalOutline(0.014f, 0.018f, 5)).At(0.1f, 0.15f, -0.08f),
         Cone(kOrange, 0.04f, 0, 0.09f, 4).Turn(0, 0, -90).At(0.14f, 0.12f, 0),
     };
+}
+
+Model SpaIcon() {
+    return Model{Basin(kWood, kTeal, 0.6f, 0.45f), RubberDuck(14).Scale(2.6f).At(-0.05f, 0.55f, 0)}.Turn(-14, 0, 0);
 }
 
 Model Floaters(const Livery&) {
     const Model drift{Blossom(kPink).At(0, 0.02f, 0.52f), Dome(kWhite, 0.1f, 6).At(0.42f, 0, 0.35f),
                       Dome(kWhite, 0.06f, 5).At(0.52f, 0, 0.2f)};
-    return {drift.Ring(3), RubberDuck().Turn(0, 180, 0).At(0, 0.04f, -0.52f).Turn(0, 25, 0)};
+    return {drift.Ring(3), RubberDuck(6).At(0, 0.04f, -0.52f).Turn(0, 25, 0)};
 }
 
 Model SolariumBody(const Livery& livery) {
@@ -95,6 +100,7 @@ Model SolariumLamps() {
 MachineDesign SpaDesign() {
     return {
         .plainColor = kTeal,
+        .emblem = SpaIcon,
         .body = SpaBody,
         .movingPart = Floaters,
         .pivot = kTubPlace + Vec3{0, kTubHeight - 0.06f, 0},
@@ -106,6 +112,7 @@ MachineDesign SpaDesign() {
 MachineDesign SolariumDesign() {
     return {
         .plainColor = kTeal,
+        .emblem = Sun,
         .body = SolariumBody,
         .movingPart = SolariumLid,
         .lamps = SolariumLamps,

@@ -84,10 +84,10 @@ Model OilRack() {
 
 Model OilBottle() {
     return {
-        Lathe(kOrange, {{0.15f, 0}, {0.17f, 0.08f}}, 8),
-        Lathe(kCream, {{0.17f, 0.08f}, {0.17f, 0.2f}}, 8),
-        Lathe(kGold, {{0.17f, 0.2f}, {0.15f, 0.29f}, {0.06f, 0.35f}}, 8).Fade(kOrange),
-        Lathe(kCocoa, {{0.075f, 0.34f}, {0.075f, kOilBottleHeight}, {0, kOilBottleHeight}}, 6),
+        Lathe(kGold, {{0.13f, 0}, {0.15f, 0.05f}, {0.15f, 0.3f}, {0.05f, 0.39f}}, 8).Fade(Lerp(kOrange, kRed, 0.3f)),
+        Decal(kCream, StarOutline(0.095f, 0.06f, 6)).At(0, 0.18f, -0.152f).Ring(2),
+        Lathe(kWhite, {{0.06f, 0.38f}, {0.045f, kOilBottleHeight - 0.04f}}, 5),
+        Box(kWhite, {0.18f, 0.05f, 0.08f}).At(0.04f, kOilBottleHeight - 0.025f, 0),
     };
 }
 

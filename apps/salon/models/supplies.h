@@ -11,8 +11,8 @@
 namespace Game::Orchidia {
 
 /// Also the spacing at which bottles stack.
-inline constexpr float kOilBottleHeight = 0.46f;
-/// Stands on the origin, 0.34 wide.
+inline constexpr float kOilBottleHeight = 0.52f;
+/// Stands on the origin, 0.3 wide.
 Model OilBottle();
 
 /// A van of 1.7 x 3.3 that drives along the parent's +z and parks on its origin. It is unseen while away.
