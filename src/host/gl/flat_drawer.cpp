@@ -45,7 +45,7 @@ void FlatDrawer::Draw(const FlatDraw& draw, const Mat4& viewProjection) {
         _textures.Bind(draw.texture, TextureBinder::Wrap::Clamp);
     }
 
-    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glDisable(GL_CULL_FACE);

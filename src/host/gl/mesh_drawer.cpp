@@ -21,6 +21,7 @@ enum Feature : unsigned {
     kTextured = 1 << 4,
     kFogged = 1 << 5,
     kSoftened = 1 << 6,
+    kBlended = 1 << 7,
 };
 
 enum Attribute : GLuint { kPosition, kNormal, kColor, kUv, kFirstRow, kTint = kFirstRow + 3 };
@@ -35,7 +36,8 @@ std::string Prelude(unsigned features) {
                                         {kShadowed, "SHADOWED"},
                                         {kSoftened, "SOFTENED"},
                                         {kTextured, "TEXTURED"},
-                                        {kFogged, "FOGGED"}}) {
+                                        {kFogged, "FOGGED"},
+                                        {kBlended, "BLENDED"}}) {
         if ((features & feature) != 0) {
             prelude += fmt::format("#define {}\n", name);
         }
@@ -49,7 +51,7 @@ bool HasFog(const Lighting& lighting) {
 
 void SetOutput(Blend blend) {
     const GLboolean writesColor = blend == Blend::Mask ? GL_FALSE : GL_TRUE;
-    glColorMask(writesColor, writesColor, writesColor, GL_FALSE);
+    glColorMask(writesColor, writesColor, writesColor, writesColor);
     glDepthMask(blend == Blend::Transparent ? GL_FALSE : GL_TRUE);
     SetEnabled(GL_BLEND, blend == Blend::Transparent);
 }
@@ -111,6 +113,7 @@ unsigned MeshDrawer::FeaturesOf(const Shading& shading) const {
     }
     unsigned features =
         (shading.lit ? kLit : 0) | (shading.texture ? kTextured : 0) | (HasFog(_list->lighting) ? kFogged : 0);
+    features |= shading.blend == Blend::Transparent ? kBlended : 0;
     if (shading.lit && shading.shadows != ShadowEdge::None && !_list->shadowCasters.empty()) {
         features |= kShadowed | (shading.shadows == ShadowEdge::Soft ? kSoftened : 0);
     }

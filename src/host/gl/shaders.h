@@ -6,7 +6,7 @@
 /// which is what lets a software rasteriser keep up.
 namespace Host::Shaders {
 
-/// Switches: DEPTH_ONLY, or any of LIT, SHADOWED (with LIT), SOFTENED (with SHADOWED), TEXTURED and FOGGED.
+/// Switches: DEPTH_ONLY, or any of LIT, SHADOWED (with LIT), SOFTENED (with SHADOWED), TEXTURED, FOGGED and BLENDED.
 inline constexpr std::string_view kMeshVertex = R"(
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -122,9 +122,14 @@ void main() {
 #endif
     pixel.rgb = mix(shadeColor, litColor.rgb, sunlit);
 #endif
+#ifdef BLENDED
     pixel.rgb *= pixel.a;
+#endif
 #ifdef TEXTURED
     pixel *= texture(picture, texturePoint);
+#endif
+#ifndef BLENDED
+    pixel.a = 1.0;
 #endif
 #ifdef FOGGED
     pixel.rgb = mix(pixel.rgb, fogColor * pixel.a, clamp(fog, 0.0, 1.0));
