@@ -50,6 +50,7 @@ Engine::Platform DesktopHost::MakePlatform() {
     platform.Provide<Engine::IHaptics>(_haptics);
     platform.Provide<Engine::IDevice>(_device);
     platform.Provide<Engine::IAnalyticsVendor>(_analytics);
+    _standIns.ProvideTo(platform);
     return platform;
 }
 

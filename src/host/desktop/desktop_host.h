@@ -10,6 +10,7 @@
 #include "host/desktop/sdl_input.h"
 #include "host/desktop/system_clock.h"
 #include "host/desktop/window.h"
+#include "host/stand_ins/stand_ins.h"
 #include "host/gl/gl_renderer.h"
 
 namespace Host {
@@ -39,6 +40,7 @@ private:
     SdlHaptics _haptics;
     DesktopDevice _device;
     LoggedAnalytics _analytics;
+    StandIns _standIns;
     std::exception_ptr _drawFailure;
     /// Last, because everything above outlives it.
     Engine::App _app;

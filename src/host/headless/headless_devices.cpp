@@ -9,6 +9,7 @@ void HeadlessDevices::ProvideTo(Engine::Platform& platform) {
     platform.Provide<Engine::IAudioOutput>(audio);
     platform.Provide<Engine::IHaptics>(haptics);
     platform.Provide<Engine::IAnalyticsVendor>(analytics);
+    standIns.ProvideTo(platform);
 }
 
 void HeadlessDevices::ForgetRecords() {

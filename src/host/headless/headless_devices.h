@@ -4,6 +4,7 @@
 #include "host/headless/recorded_audio.h"
 #include "host/headless/virtual_devices.h"
 #include "host/headless/virtual_input.h"
+#include "host/stand_ins/stand_ins.h"
 
 namespace Host {
 
@@ -15,6 +16,7 @@ struct HeadlessDevices {
     RecordedAudio audio;
     RecordedHaptics haptics;
     RecordedAnalytics analytics;
+    StandIns standIns;
 
     void ProvideTo(Engine::Platform& platform);
     /// Forgets the sounds, haptics, analytics events and addresses noted so far.

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/json/records.h"
+#include "services_sdk/prelude.h"
+
+namespace TandrilSDK {
+
+enum class FileType { MainFolder, TandrilDataQueue, TandrilId, OpenResponseCache, OfflineSession, FirstInstallTime };
+DESCRIBE_ENUM(FileType, MainFolder, TandrilDataQueue, TandrilId, OpenResponseCache, OfflineSession, FirstInstallTime)
+
+/// The SDK's plain JSON files, in its own folder under the data folder. Each is replaced atomically.
+namespace FileUtils {
+
+inline constexpr std::string_view kMainFolder = "Tandril";
+inline constexpr std::string_view kTandrilDataQueueFile = "TandrilDataQueue.json";
+inline constexpr std::string_view kTandrilIdFile = "TandrilId.json";
+inline constexpr std::string_view kOpenResponseCacheFile = "OpenResponseCacheFile.json";
+inline constexpr std::string_view kOfflineSessionFile = "OfflineSession.dat";
+inline constexpr std::string_view kFirstInstallTime = "FirstInstallTime.dat";
+
+/// By `FileType`.
+inline constexpr std::array kFileNames = {kMainFolder, kTandrilDataQueueFile, kTandrilIdFile,
+                                          kOpenResponseCacheFile, kOfflineSessionFile, kFirstInstallTime};
+
+/// The folder's full path.
+std::string DataFolder();
+bool HasDataFolder();
+/// Creates the folder, before the first scene.
+void OnLoad();
+bool IsFileExists(FileType type);
+void DeleteFiles();
+
+/// Empty when the file cannot be read, which is logged.
+std::optional<std::string> ReadText(FileType type);
+/// False when the file cannot be written, which is logged.
+bool WriteText(FileType type, std::string_view text);
+
+/// Empty when the file cannot be read. Throws `JsonError` when it holds anything but a `T`.
+template <class T>
+std::optional<T> ReadFromFile(FileType type) {
+    const auto text = ReadText(type);
+    return text ? std::optional(FromJsonText<T>(*text)) : std::nullopt;
+}
+
+template <class T>
+bool SaveToFile(FileType type, const T& data) {
+    return WriteText(type, ToJsonText(data));
+}
+
+} // namespace FileUtils
+} // namespace TandrilSDK

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/app.h"
+#include "engine/scene/scenes.h"
+#include "services_sdk/utilities/type_names.h"
+
+namespace TandrilSDK {
+
+/// Base of the components of which an app has one. A second one destroys its own object.
+template <class T>
+class ComponentSingleton : public Component {
+public:
+    /// Whether the instance survives scene loads.
+    bool dontDestroy = true;
+
+    /// The registered instance, else one found in the scenes, else a new one on an object named after the type.
+    /// Once the app is quitting it neither searches nor creates, and so may be empty.
+    static Ref<T> Instance() {
+        Registration& registration = Registered();
+        if (!registration.instance && !registration.isQuitting) {
+            const Ref<T> found = FindComponent<T>();
+            registration.instance = found ? found : Object::Create(std::string(TypeName<T>())).template AddComponent<T>();
+        }
+        return registration.instance;
+    }
+
+    void OnCreate() override {
+        Ref<T>& instance = Registered().instance;
+        if (!instance) {
+            instance = static_cast<T*>(this);
+            if (dontDestroy) {
+                GetObject().KeepAcrossScenes();
+            }
+        } else if (instance.Get() != this) {
+            GetObject().Destroy();
+            Log::Warning("Instance of {} already exists, not creating {}", FullTypeName(typeid(T)), GetObject().Name());
+        }
+    }
+
+    void OnApplicationQuit() override { Registered().isQuitting = true; }
+
+private:
+    struct Registration {
+        Ref<T> instance;
+        bool isQuitting = false;
+    };
+
+    static Registration& Registered() { return App::Current().Get<Registration>(); }
+};
+
+} // namespace TandrilSDK
