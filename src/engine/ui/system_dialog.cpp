@@ -26,9 +26,8 @@ constexpr TextStyle kTitleStyle{.size = 31, .color = kInk, .bold = true, .shrink
 constexpr TextStyle kMessageStyle{.size = 22, .color = kSoftInk, .wrap = true, .richText = false};
 
 Ref<Label> AddMessage(Object& card, std::string text) {
-    const Rect column{{0, 0}, {kCardWidth - 2 * kCardPadding, 0}};
     Object* parent = &card;
-    if (LayOutText(text, kMessageStyle, column).size.y > kHighestMessage) {
+    if (MeasureText(text, kMessageStyle, kCardWidth - 2 * kCardPadding).y > kHighestMessage) {
         const WidgetSkin skin{.accent = kAccent};
         parent = &AddScrollView(card, "Scroll", Region::Row(kHighestMessage), 0, skin)->content->GetObject();
     }

@@ -1,9 +1,16 @@
 #include "host/headless/headless_host.h"
 
 #include "engine/input/input.h"
+#include "engine/net/http_client.h"
 #include "host/launch/run.h"
 
 namespace Host {
+namespace {
+
+/// Real seconds. Frames take none here, so a frame waits for the network, to play the same on every run.
+constexpr float kLongestWaitForAnAnswer = 5;
+
+} // namespace
 
 HeadlessHost::HeadlessHost() {
     platform.Provide<Engine::IClock>(clock);
@@ -16,6 +23,7 @@ Engine::App& HeadlessHost::Start(Engine::AppDefinition definition, Engine::RunOp
     Quit();
     _app = std::make_unique<Engine::App>(std::move(definition), platform, std::move(options));
     _app->Get<Engine::Input>();
+    _app->Get<Engine::HttpClient>().lockstepSeconds = kLongestWaitForAnAnswer;
     _app->Start();
     return *_app;
 }
