@@ -1,5 +1,6 @@
 #include "apps/common/ui/debug_view.h"
 
+#include "apps/common/shell/channels.h"
 #include "apps/common/theme/theme.h"
 #include "engine/ui/debug_console.h"
 #include "framework/settings/game_settings.h"
@@ -110,9 +111,9 @@ void AddRows(Ref<EditorPanel> panel, const Rows& rows) {
 
 Ref<EditorPanel> AddEditorPanel(Object& canvas) {
     const auto panel = AddElement<EditorPanel>(canvas, "DebugPanel");
-    panel->onSetMoney = VoidEvent::Named("OnSetMoney");
-    panel->onTutorialStart = VoidEvent::Named("OnTutorialStart");
-    panel->onTutorialDone = VoidEvent::Named("OnTutorialDone");
+    panel->onSetMoney = Channels::SetMoney();
+    panel->onTutorialStart = Channels::TutorialStart();
+    panel->onTutorialDone = Channels::TutorialDone();
 
     AddBackdrop(panel->GetObject());
     const Dialog dialog =
