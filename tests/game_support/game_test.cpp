@@ -68,4 +68,12 @@ void GameTest::TouchToStart() {
     RunFrames(2);
 }
 
+std::vector<std::string> GameTest::LoadedScenes() {
+    std::vector<std::string> names;
+    for (const Ref<Scene>& scene : Scenes::Current().Loaded()) {
+        names.push_back(scene->Name());
+    }
+    return names;
+}
+
 } // namespace Testing

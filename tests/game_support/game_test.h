@@ -29,6 +29,8 @@ protected:
     /// Taps a free spot of the screen.
     void TouchToStart();
 
+    /// Their names, in the order they were loaded.
+    static std::vector<std::string> LoadedScenes();
     static Game::LevelManager& Levels() { return *Game::LevelManager::Instance(); }
     static Game::MenuManager& Menu() { return *Game::MenuManager::Instance(); }
 };
