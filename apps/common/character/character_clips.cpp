@@ -30,10 +30,6 @@ Clip Gait(float seconds, float stride, float lean) {
         .Turn(kHead, Swing({-lean, -twist, -3}, {-lean, twist, 3}));
 }
 
-Vec3 BaseUnder(Vec3 hips) {
-    return hips - Vec3{0, kHipHeight, 0};
-}
-
 } // namespace
 
 Clip WithArms(Clip clip, Vec3 from, Vec3 to, float cycles, float lag) {
@@ -62,7 +58,7 @@ Clip RunClip(float seconds) {
 
 Clip SitClip(Vec3 hips, float seconds) {
     return WithArms(IdleClip(seconds), {-42, 0, 24}, {-45, 0, 26})
-        .Move(kBase, BaseUnder(hips))
+        .Move(kBase, hips - kStandingHips)
         .Turn(kHips, Vec3{-6, 0, 0})
         .Turn(kRightLeg, Swing({-62, 6, 0}, {-78, 6, 0}, 2))
         .Turn(kLeftLeg, Swing({-78, -6, 0}, {-62, -6, 0}, 2));
@@ -102,15 +98,15 @@ Clip DanceClip() {
         .Turn(kHead, Swing({0, 12, 10}, {0, -12, -10}));
 }
 
-Clip HopClip(Vec3 hips) {
+Clip HopClip(Vec3 from, Vec3 to) {
     constexpr float kSeconds = 0.45f;
     constexpr float kArc = 0.4f;
-    const Vec3 landing = BaseUnder(hips);
-    const Track<Vec3> tuck{{0, kZero}, {kSeconds / 2, {-75, 0, 0}}};
+    constexpr Vec3 kTuck{-65, 0, 0};
     return WithArms(Clip(kSeconds), {0, 0, 30}, {0, 0, 95})
-        .Move(kBase, [=](float phase) { return landing * phase + kUp * (kArc * std::sin(kPi * phase)); })
-        .Turn(kRightLeg, tuck)
-        .Turn(kLeftLeg, tuck);
+        .Move(kBase,
+              [=](float phase) { return Lerp(from, to, phase) - kStandingHips + kUp * (kArc * std::sin(kPi * phase)); })
+        .Turn(kRightLeg, kTuck)
+        .Turn(kLeftLeg, kTuck);
 }
 
 AnimatorController WalkerController() {

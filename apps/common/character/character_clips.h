@@ -9,6 +9,8 @@
 // forward, leans the chest back and lifts the chin; about z, a positive one takes the right arm out.
 namespace Game {
 
+inline constexpr Vec3 kStandingHips{0, kHipHeight, 0};
+
 Clip IdleClip(float seconds = 2.4f);
 /// Suits about 2 m/s.
 Clip WalkClip();
@@ -22,8 +24,8 @@ Clip WaveClip();
 /// Jumps for joy.
 Clip CheerClip();
 Clip DanceClip();
-/// Once: a jump from the origin that ends seated with the hips at `hips`.
-Clip HopClip(Vec3 hips);
+/// Once: a jump with tucked legs that takes the hips from one place to another, such as into a seat.
+Clip HopClip(Vec3 from, Vec3 to);
 
 /// The clip with both arms held out under the hand stack.
 Clip Carrying(Clip clip);

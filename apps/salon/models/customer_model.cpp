@@ -46,6 +46,7 @@ Ref<Object> AddOnBoth(const CharacterRig& rig, std::string name, const std::arra
 }
 
 Ref<Object> AddSpaBody(const CharacterRig& rig, CharacterLook look) {
+    look.face = Face::Asleep;
     look.outfit = {Garment::Robe, kWhite, kWhite, kPink};
     std::vector<Ref<Object>> pieces = AddBody(rig, look);
     pieces.push_back(AddModel(*rig.head, "Mask", MeshOf(SpaMask))->GetObject());

@@ -14,9 +14,9 @@ using namespace Joint;
 constexpr char kMoving[] = "MovementBlend";
 constexpr char kGait[] = "MovementFloat";
 constexpr char kMove[] = "Move";
-constexpr float kFade = 0.2f;
-/// Climbing out of a seat.
-constexpr float kRiseFade = 0.3f;
+constexpr float kFade = 0.15f;
+/// The share of a hop after which it blends into what follows.
+constexpr float kLanding = 0.75f;
 /// Between waiting impatiently and sitting.
 constexpr float kSitThreshold = 0.9f;
 
@@ -108,16 +108,16 @@ Clip ImpatientClip() {
         .Turn(kHead, Swing({0, -30, 0}, {0, 30, 0}));
 }
 
-/// Adds a state that lasts for as long as the bool of its name is set and the character is not told to move.
-void AddHeldState(AnimatorController& controller, const std::string& name, Clip clip, float leaveFade) {
-    controller.State(name, std::move(clip));
-    controller.From(name).To(kMove).When(kMoving).Fade(leaveFade);
-    controller.From(name).To(kMove).Unless(name).Fade(leaveFade);
+/// Leaves the state named after a bool once that bool is cleared or the character is told to move.
+void LeaveWhenReleased(AnimatorController& controller, const std::string& pose, const std::string& next) {
+    controller.From(pose).To(next).When(kMoving).Fade(kFade);
+    controller.From(pose).To(next).Unless(pose).Fade(kFade);
 }
 
 void AddPose(AnimatorController& controller, const std::string& name, Clip clip) {
-    AddHeldState(controller, name, std::move(clip), kFade);
+    controller.State(name, std::move(clip));
     controller.From(kMove).To(name).When(name).Unless(kMoving).Fade(kFade);
+    LeaveWhenReleased(controller, name, kMove);
 }
 
 void AddGestures(AnimatorController& controller) {
@@ -126,12 +126,20 @@ void AddGestures(AnimatorController& controller) {
     AddPose(controller, "Yawn", YawnClip());
 }
 
-/// Leads from moving into the state `seated` by way of a hop. Returns the way in, which still needs its conditions.
-AnimatorTransition& AddHop(AnimatorController& controller, const std::string& seated, Vec3 hips) {
-    const std::string hop = "HopTo" + seated;
-    controller.State(hop, HopClip(hips));
-    controller.From(hop).To(seated).AtEnd(0.75f).Fade(kFade);
-    return controller.From(kMove).To(hop).Fade(kFade / 2);
+/// The states that hop into a seat and out of it. The ways to them are the caller's to add.
+struct Hops {
+    std::string in;
+    std::string out;
+};
+
+Hops AddSeat(AnimatorController& controller, const std::string& name, Clip seated, Vec3 hips) {
+    const Hops hops{"HopTo" + name, "HopFrom" + name};
+    controller.State(name, std::move(seated));
+    controller.State(hops.in, HopClip(kStandingHips, hips));
+    controller.State(hops.out, HopClip(hips, kStandingHips));
+    controller.From(hops.in).To(name).AtEnd(kLanding).Fade(kFade);
+    controller.From(hops.out).To(kMove).AtEnd(kLanding).Fade(kFade);
+    return hops;
 }
 
 } // namespace
@@ -162,14 +170,15 @@ AnimatorController CustomerController() {
             kGait,
             {{0, IdleClip()}, {0.2f, WalkClip()}, {0.4f, WalkClip()}, {0.6f, showingOff}, {0.8f, ImpatientClip()}}));
     for (const auto& [care, name] : Enumerators<CareType>()) {
-        AddHeldState(customer, std::string(name), ReceivedCare(care), kRiseFade);
-        AddHop(customer, std::string(name), SeatedHips(care)).When(name).Unless(kMoving);
+        const Hops hops = AddSeat(customer, std::string(name), ReceivedCare(care), SeatedHips(care));
+        customer.From(kMove).To(hops.in).When(name).Unless(kMoving).Fade(kFade);
+        LeaveWhenReleased(customer, std::string(name), hops.out);
     }
     AddGestures(customer);
 
-    customer.State("Sit", SitClip(kWaitingChairHips));
-    customer.From("Sit").To(kMove).Below(kGait, kSitThreshold).Fade(kRiseFade);
-    AddHop(customer, "Sit", kWaitingChairHips).When(kMoving).Above(kGait, kSitThreshold);
+    const Hops chair = AddSeat(customer, "Sit", SitClip(kWaitingChairHips), kWaitingChairHips);
+    customer.From(kMove).To(chair.in).When(kMoving).Above(kGait, kSitThreshold).Fade(kFade);
+    customer.From("Sit").To(chair.out).Below(kGait, kSitThreshold).Fade(kFade);
     return customer;
 }
 

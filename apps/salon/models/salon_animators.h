@@ -11,7 +11,8 @@ namespace Game::Orchidia {
 AnimatorController StaffController();
 
 /// Receives cares. 0 stands, 0.2 walks, 0.6 walks showing off new nails, 0.8 waits impatiently and 1 sits in a
-/// waiting chair. A care or a chair begins with a hop from where the customer stands into the seat.
+/// waiting chair. A care or a chair begins with a hop from where the customer stands into the seat, and ends with one
+/// back.
 AnimatorController CustomerController();
 
 } // namespace Game::Orchidia

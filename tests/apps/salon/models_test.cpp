@@ -53,7 +53,7 @@ TEST_F(SalonModelsTest, AtEveryMachineBothTakeTheirPlacesAndLeaveThemAgain) {
 
         customer.animator->SetBool(name, false);
         Move(customer, 0.2f);
-        RunFor(0.5s);
+        RunFor(0.7s);
         EXPECT_TRUE(Near(HipsOf(customer), machine.seat->Position() + kUp * kHipHeight, kSway));
         station.DestroyNow();
     }
@@ -71,14 +71,14 @@ TEST_F(SalonModelsTest, ACustomerSitsInAWaitingChairAndYawnsStraightOutOfTheSpa)
     RunFor(1s);
     EXPECT_TRUE(chair.Contains(HipsOf(customer)));
     Move(customer, 0.2f);
-    RunFor(0.5s);
+    RunFor(0.7s);
     EXPECT_FALSE(chair.Contains(HipsOf(customer)));
 
     Pose(customer, "Spa");
     RunFor(1s);
     customer.animator->SetBool("Spa", false);
     Pose(customer, "Yawn");
-    RunFor(0.5s);
+    RunFor(0.7s);
     EXPECT_EQ(customer.animator->CurrentState(), "Yawn");
 }
 
