@@ -4,7 +4,7 @@
 
 namespace Game {
 
-/// Adds the debug panel with its rows bound. Its channels are "OnSetMoney", "OnTutorialStart" and "OnTutorialDone".
+/// Adds the debug panel with its rows bound, on the shared channels.
 Ref<EditorPanel> AddEditorPanel(Object& canvas);
 
 } // namespace Game

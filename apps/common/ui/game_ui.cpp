@@ -7,7 +7,6 @@
 #include "apps/common/ui/settings_view.h"
 #include "apps/common/ui/sorting_orders.h"
 #include "apps/common/ui/tutorial_view.h"
-#include "engine/ui/events/event_system.h"
 #include "engine/ui/events/touch_area.h"
 #include "framework/managers/input_manager.h"
 #include "game_shell/ui/menu_manager.h"
@@ -45,7 +44,6 @@ void AddTouchInput(Object& canvas, bool showJoystick) {
 } // namespace
 
 GameUi BuildGameUi(Object& root, const GameUiOptions& options) {
-    root.Add<EventSystem>("EventSystem");
     const auto menu = root.Add<MenuManager>("MenuManager");
     menu->dontDestroy = false;
 

@@ -33,10 +33,10 @@ Region InTopRow(Vec2 corner, float offset, Vec2 size) {
     return Region::At(corner, {offset, size.y / 2 - kTopRowDepth}, size);
 }
 
-/// The button in the given place of the column under the top right corner.
-Ref<Button> AddCornerButton(Object& hud, std::string name, int place, const Tone& tone, std::string_view glyph) {
-    const Vec2 offset{-kScreenMargin, -kScreenMargin - static_cast<float>(place) * (kTouchSize + kGap)};
-    return AddIconButton(hud, std::move(name), Region::At(Anchor::kTopRight, offset, Vec2{kTouchSize}), tone,
+/// The button in the given place of the column under one of the upper corners.
+Ref<Button> AddCornerButton(Object& hud, std::string name, Vec2 corner, int place, const Tone& tone, std::string_view glyph) {
+    const Vec2 offset{(1 - 2 * corner.x) * kScreenMargin, -kScreenMargin - static_cast<float>(place) * (kTouchSize + kGap)};
+    return AddIconButton(hud, std::move(name), Region::At(corner, offset, Vec2{kTouchSize}), tone,
                          Glyph(glyph));
 }
 
@@ -77,13 +77,13 @@ void AddLevelTitle(Object& hud) {
 void AddDebugButtons(GamePanel& panel, const GameUiOptions& options) {
     Object& buttons = AddElement(panel.GetObject(), "DebugButtons");
     buttons.SetActive(options.debugButtons);
-    const auto editor = AddCornerButton(buttons, "Debug", 1, kGrey, "bug");
+    const auto editor = AddCornerButton(buttons, "Debug", Anchor::kTopRight, 1, kGrey, "bug");
     editor->onClick.Connect(&panel, &GamePanel::EditorButtonTapped);
     panel.editorButton = editor->GetObject();
-    AddCornerButton(buttons, "Restart", 2, kGrey, "replay")->onClick.Connect(&panel, &GamePanel::ReplayButtonTapped);
+    AddCornerButton(buttons, "Restart", Anchor::kTopRight, 2, kGrey, "replay")->onClick.Connect(&panel, &GamePanel::ReplayButtonTapped);
     if (options.playerLevelHud) {
-        AddCornerButton(buttons, "AddStar", 3, kGrey, "star")->onClick.Connect(&panel, &GamePanel::AddStart);
-        AddCornerButton(buttons, "AddLevel", 4, kGrey, "arrow_up")->onClick.Connect(&panel, &GamePanel::CompletedLevel);
+        AddCornerButton(buttons, "AddStar", Anchor::kTopLeft, 1, kGrey, "star")->onClick.Connect(&panel, &GamePanel::AddStart);
+        AddCornerButton(buttons, "AddLevel", Anchor::kTopLeft, 2, kGrey, "arrow_up")->onClick.Connect(&panel, &GamePanel::CompletedLevel);
     }
 }
 
@@ -92,7 +92,7 @@ void AddDebugButtons(GamePanel& panel, const GameUiOptions& options) {
 Hud AddHud(Object& canvas, const GameUiOptions& options) {
     const auto panel = AddElement<GamePanel>(canvas, "Hud");
     Object& hud = panel->GetObject();
-    panel->settingsButton = AddCornerButton(hud, "SettingsButton", 0, kBlue, "gear");
+    panel->settingsButton = AddCornerButton(hud, "SettingsButton", Anchor::kTopRight, 0, kBlue, "gear");
     panel->settingsButton->onClick.Connect(panel, &GamePanel::SettingsButtonTapped);
     AddDebugButtons(*panel, options);
     if (options.playerLevelHud) {

@@ -25,15 +25,12 @@ Vec3 PointOfGesture(float phase, float height) {
 
 void AddTrail(Object& hint, HintGesture gesture) {
     if (gesture == HintGesture::Roam) {
-        const Region region = Region::Centered({180, 180}, kTrailCenter);
-        AddImage(hint, "TrailShadow", Region::Centered(region.size, kTrailCenter - Vec2{0, 4}), Glyph("infinity"),
-                 kInk.WithAlpha(0.55f));
-        AddImage(hint, "Trail", region, Glyph("infinity"));
+        AddImage(hint, "Trail", Region::Centered({180, 180}, kTrailCenter), Icon("loop"));
     } else {
         Object& trail = AddShape(hint, "Trail", Region::Centered({2 * kReach.x + 36, 26}, kTrailCenter),
-                                 kInk.WithAlpha(0.55f), Image::kFullyRound)
+                                 kInk, Image::kFullyRound)
                             ->GetObject();
-        AddShape(trail, "Inside", Region::Fill({3, 2, 3, 6}), kWhite, Image::kFullyRound);
+        AddShape(trail, "Inside", Region::Fill({4, 3, 4, 6}), kWhite, Image::kFullyRound);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/app.h"
 #include "engine/input/input.h"
+#include "engine/ui/events/canvas_raycaster.h"
 #include "engine/ui/events/event_system.h"
 
 namespace Engine {
@@ -16,9 +17,14 @@ void TouchArea::OnCreate() {
 
 void TouchArea::OnUpdate() {
     const Vec2 keys = App::Current().Get<Input>().KeyboardDirection();
-    if (std::exchange(_keys, keys) != keys && keys != Vec2{0}) {
+    if (std::exchange(_keys, keys) != keys && keys != Vec2{0} && !IsCovered()) {
         onTouched.Raise();
     }
+}
+
+bool TouchArea::IsCovered() const {
+    // Only a backdrop reaches into the very corner.
+    return static_cast<bool>(UiElementAt(GetRect().ScreenRect().min + 1.0f));
 }
 
 } // namespace Engine

@@ -5,7 +5,7 @@
 namespace Engine {
 
 /// Reports that the player reaches for the game itself: a touch in its rectangle that no UI element takes, or a
-/// direction key. It blocks nothing.
+/// direction key while no dialog covers it. It blocks nothing.
 class TouchArea final : public Widget {
 public:
     Signal<> onTouched;
@@ -13,6 +13,8 @@ public:
 private:
     void OnCreate() override;
     void OnUpdate() override;
+
+    bool IsCovered() const;
 
     Vec2 _keys{0};
 };

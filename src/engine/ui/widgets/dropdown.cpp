@@ -44,13 +44,15 @@ void Dropdown::BuildList(Object& root) {
     const Canvas& home = *GetComponentInParent<Canvas>();
     RectOf(root).SetRegion(Region::Fill());
     root.AddComponent<Canvas>(home.mode)->sortingOrder = home.sortingOrder + kOrderAboveCanvas;
+    RectOf(root).onResized.Connect(this, &Dropdown::Close);
     root.AddComponent<CanvasRaycaster>();
     root.AddComponent<Button>()->onClick.Connect(this, &Dropdown::Close);
 
     Object& frame =
-        AddShape(root, "Frame", ListRegion(RectOf(root)), skin.track, skin.cornerRadius + kRim)->GetObject();
+        AddShape(root, "Frame", ListRegion(RectOf(root)), skin.accent, skin.cornerRadius + kRim)->GetObject();
     AddShape(frame, "Paper", Region::Fill(kRim), skin.field, skin.cornerRadius);
     const auto view = AddScrollView(frame, "Options", Region::Fill(kRim), 0, skin);
+    view->verticalScrollbar->GetObject().SetActive(static_cast<float>(_options.size()) > kMostRowsInView);
     for (int index = 0; const std::string& option : _options) {
         const Color color = index == _value ? skin.track : kClear;
         Object& row =
