@@ -18,6 +18,7 @@ public:
     CareType careType{};
     Ref<Transform> customerCarePoint;
     Ref<Transform> workPoint;
+    /// A self-care machine needs none.
     Ref<WorkZone> workZone;
     /// Seconds from a customer's arrival until the work zone shows.
     float workZoneDisplayDelay = 0;
@@ -46,7 +47,6 @@ public:
 
     /// Whether a customer sits here whose care is not over.
     bool HasACustomer() const { return static_cast<bool>(_activeCustomer); }
-    bool IsUnlocked() const;
     /// The customer who has waited here leaves.
     void Vacate();
     /// Reads the earnings again, as after an upgrade.

@@ -46,6 +46,8 @@ private:
 
     void CheckCareQueue(Ref<IWorkArea> workArea, CareType careType);
     void CheckCareQueueForBusy(Ref<IWorkArea> workArea, CareType careType);
+    /// The fewest waiting customers, from this one on, of whom each wants the machine of the one before and the first
+    /// that of the last. Empty when there are none such. `careType` is that of the customer's machine.
     std::vector<Ref<Customer>> FindRing(Ref<Customer> customer, CareType careType) const;
 
     std::vector<CareType> _unlockedCareTypes;

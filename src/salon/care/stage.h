@@ -17,7 +17,6 @@ public:
     /// Empty, with an error in the log, when it has none of that type.
     Ref<CareArea> GetTargetCareArea(CareType careType) const;
     bool InStage(CareType careType) const;
-    bool IsUnlocked() const;
 };
 
 } // namespace Game::Orchidia

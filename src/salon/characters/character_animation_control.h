@@ -40,7 +40,7 @@ public:
     void CompletedCare();
 
     /// Chooses the blends for standing and moving, from what is carried and the level of the speed upgrade.
-    void UpgradedCharacterSpeed(TransportStatus transportStatus, float movementUpgradeIndex);
+    void UpgradedCharacterSpeed(TransportStatus transportStatus, int movementUpgradeIndex);
     /// The same, and changes over to them.
     void TransportStatusChange(MovementState movementType, TransportStatus transportStatus, int upgradeIndex);
 

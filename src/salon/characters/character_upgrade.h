@@ -24,6 +24,7 @@ public:
     int GetUpgradeLevel(CharacterUpgradeType type) const;
     int GetUpgradeCost(CharacterUpgradeType type) const;
     int GetRequiredPlayerLevel(CharacterUpgradeType type) const;
+    int SpeedLevel() const { return GetUpgradeLevel(CharacterUpgradeType::MovementSpeed); }
 
 private:
     void OnCreate() override;

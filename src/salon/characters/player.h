@@ -57,6 +57,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnDestroy() override;
 
     /// Empty without work, and at the reception.
     Ref<CareMachine> WorkedMachine() const;

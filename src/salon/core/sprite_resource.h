@@ -10,9 +10,9 @@ namespace Game::Orchidia {
 
 /// A picture for each care, in the order of `CareType`.
 struct SpriteResource {
-    std::vector<SpritePtr> sprites;
+    std::vector<Sprite> sprites;
 
-    const SpritePtr& Of(CareType care) const { return sprites.at(static_cast<std::size_t>(care)); }
+    const Sprite& Of(CareType care) const { return sprites.at(static_cast<std::size_t>(care)); }
 };
 
 } // namespace Game::Orchidia

@@ -102,7 +102,6 @@ private:
     void TakeNextExpectation();
     /// Yawns if that care was relaxing. Returns the wait until it is ready to walk on.
     Tween RestAfter(CareType care);
-    void CreateFeedback();
 
     StateMachine<CustomerState> _customerFsm;
     int _inQueueOrder = 0;

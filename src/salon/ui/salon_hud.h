@@ -6,7 +6,7 @@
 namespace Game::Orchidia {
 
 /// The HUD of the running game.
-GamePanel& Hud();
+GamePanel& HudPanel();
 
 /// Shows the shell's panels the running salon. One of these must be active in it.
 class SalonView final : public Component, public ISalonView {

@@ -78,8 +78,6 @@ private:
     void StackEnter();
     void UnstackEnter();
 
-    int SpeedLevel() const;
-
     StateMachine<WorkerState> _workerFsm;
     float _workSpeedUpgrade = 0;
     /// Its `targetPoint` is out of date.
