@@ -59,6 +59,13 @@ TEST_F(ObjectPoolsTest, EachTemplateGetsOnePoolOnDemandAlsoFromANewRegistry) {
     }
 }
 
+TEST_F(ObjectPoolsTest, TheSameSeedGivesTheSamePoolIds) {
+    const std::string id = ObjectPools::CreateObject(coin)->PoolId();
+    EXPECT_EQ(id.size(), 36U);
+    Restart();
+    EXPECT_EQ(ObjectPools::CreateObject(coin)->PoolId(), id);
+}
+
 TEST_F(ObjectPoolsTest, ADelayedReturnRunsInRealTimeAndOutlivesNothing) {
     Object::Create("Dispatcher").AddComponent<MainThreadDispatcher>();
     const auto pooled = ObjectPools::CreateObject(coin);

@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "apps/common/shell/channels.h"
+#include "engine/ui/events/canvas_raycaster.h"
 #include "framework/events/event_listener.h"
 #include "framework/managers/analytics_manager.h"
 #include "game_shell/scenes/scene_loader.h"
 #include "tests/game_support/game_test.h"
+#include "tests/support/ui_checks.h"
 
 namespace Game {
 namespace {
@@ -94,6 +96,14 @@ TEST_F(LevelManagerTest, ARestartAtAnyMomentOfALoadLeavesExactlyOneLevel) {
             ASSERT_EQ(Levels().CurrentLevel()->state, Level::State::Loaded);
         }
     }
+}
+
+TEST_F(LevelManagerTest, ASecondRestartDoesNotOpenTheWipeAgain) {
+    Levels().RestartCurrentLevel();
+    RunFor(0.5s);
+    Levels().RestartCurrentLevel();
+    RunFrames(2);
+    EXPECT_EQ(UiElementAt(host.screen.size / 2.0f), &FindElement("Wipe/Iris"));
 }
 
 TEST_F(LevelManagerTest, AnEndingIsAnnouncedOnceAndATouchDoesNotUndoIt) {

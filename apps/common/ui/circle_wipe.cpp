@@ -83,7 +83,10 @@ void BuildCircleWipe(Object& host) {
         .SpeedFrom("AnimationSpeed");
     wipe.State("Opening", Wipe({{0.1f, 1}, {1, 0, Ease::InOutSine}}, {{0, 1}, {0.15f, 0, Ease::InQuad}}))
         .SpeedFrom("AnimationSpeed");
-    wipe.FromAny().To("Closing").On("CircleWipeIn");
+    // Not from "Closing" itself: a second tap on a restart button would tear the curtain open again.
+    for (const char* state : {"Open", "Opening"}) {
+        wipe.From(state).To("Closing").On("CircleWipeIn");
+    }
     wipe.FromAny().To("Opening").On("CircleWipeOut");
     host.AddComponent<Animator>(std::move(wipe));
 }

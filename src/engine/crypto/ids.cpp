@@ -1,13 +1,16 @@
 #include "engine/crypto/ids.h"
 
+#include "engine/core/random.h"
 #include "engine/crypto/digest.h"
 
 namespace Engine {
+namespace {
 
-std::string NewGuid() {
+constexpr std::size_t kGuidBytes = 16;
+
+std::string GuidOf(std::string bytes) {
     constexpr std::size_t kVersionByte = 6;
     constexpr std::size_t kVariantByte = 8;
-    std::string bytes = SecureRandomBytes(16);
     bytes[kVersionByte] = static_cast<char>((bytes[kVersionByte] & 0x0F) | 0x40);
     bytes[kVariantByte] = static_cast<char>((bytes[kVariantByte] & 0x3F) | 0x80);
     std::string guid = ToHex(bytes);
@@ -15,6 +18,20 @@ std::string NewGuid() {
         guid.insert(hyphen, 1, '-');
     }
     return guid;
+}
+
+} // namespace
+
+std::string NewGuid() {
+    return GuidOf(SecureRandomBytes(kGuidBytes));
+}
+
+std::string NewGuid(Random& random) {
+    std::string bytes(kGuidBytes, '\0');
+    for (char& byte : bytes) {
+        byte = static_cast<char>(random.NextBits());
+    }
+    return GuidOf(std::move(bytes));
 }
 
 std::string NewUlid(std::int64_t unixMilliseconds) {

@@ -25,8 +25,8 @@ E ToEnum(std::string_view enumString) {
         return *named;
     }
     int number = 0;
-    const char* const last = enumString.data() + enumString.size();
-    if (const auto [end, error] = std::from_chars(enumString.data(), last, number);
+    const auto last = enumString.end();
+    if (const auto [end, error] = std::from_chars(enumString.begin(), last, number);
         error != std::errc() || end != last) {
         throw std::invalid_argument("'" + std::string(enumString) + "' is no " + std::string(Engine::TypeName<E>()));
     }

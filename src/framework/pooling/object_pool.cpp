@@ -1,5 +1,6 @@
 #include "framework/pooling/object_pool.h"
 
+#include "engine/core/random.h"
 #include "engine/core/worker_timer.h"
 #include "engine/crypto/ids.h"
 #include "engine/scene/main_thread_dispatcher.h"
@@ -9,11 +10,16 @@ namespace {
 
 constexpr std::size_t kStackCapacity = 10;
 
+/// Ids end up in the names of objects, so they follow the seed, without drawing on the game's own generator.
+struct PoolIds {
+    Random random{App::Current().Options().seed};
+};
+
 } // namespace
 
 const std::string& ObjectPool::PoolId() {
     if (_id.empty()) {
-        _id = NewGuid();
+        _id = NewGuid(App::Current().Get<PoolIds>().random);
         if (objectTemplate) {
             objectTemplate.Prototype()->GetComponent<PoolObject>()->SetPoolWith(this, _id);
         }

@@ -81,9 +81,9 @@ void ObjectPools::DestroyObject(Object& obj, float delay, bool forceDestroy) {
 void ObjectPools::Spawn(int amount, const Template<>& obj, Ref<Transform> target, bool isActive) const {
     const Vec3 position = target ? target->Position() : kZero;
     const Quat rotation = target ? target->Rotation() : kNoRotation;
-    std::vector<Ref<Object>> spawned;
-    for (int i = 0; i < amount; ++i) {
-        spawned.push_back(CreateObject(obj, position, rotation));
+    std::vector<Ref<Object>> spawned(std::max(amount, 0));
+    for (Ref<Object>& each : spawned) {
+        each = CreateObject(obj, position, rotation);
     }
     if (!isActive) {
         for (const Ref<Object>& each : spawned) {
