@@ -16,7 +16,7 @@ constexpr float kCardPadding = 28;
 constexpr float kCardRadius = 28;
 constexpr float kSpacing = 14;
 constexpr float kIconHeight = 110;
-constexpr float kButtonHeight = 68;
+constexpr float kButtonHeight = 72;
 constexpr float kLinkHeight = 48;
 constexpr float kButtonRadius = 18;
 /// A message that would be higher scrolls, so that the buttons stay on the screen.

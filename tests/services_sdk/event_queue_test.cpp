@@ -1,0 +1,161 @@
+#include "services_sdk/core/tandril_core.h"
+#include "services_sdk/storage/file_utils.h"
+#include "tests/services_sdk/sdk_test.h"
+
+namespace TandrilSDK {
+namespace {
+
+class EventQueueTest : public SdkTest {
+protected:
+    static EventQueue& Queue() { return TandrilCore::Instance()->Events(); }
+    static void Send(int events) {
+        for (int i = 0; i < events; ++i) {
+            Tandril::Event("tick", i);
+        }
+    }
+    std::ptrdiff_t Arrived(const char* event) const { return std::ranges::count(EventNames(), event); }
+    std::size_t Saved() const { return SdkFile("TandrilDataQueue.json")["queue"].AsArray()->size(); }
+};
+
+TEST_F(EventQueueTest, EventsCarryTheirLevelAndParameters) {
+    AnswerOpenWith(Json::Parse(R"({"isDiagnosticsEnabled":true,"isMemoryUsageEnabled":true})"));
+    ASSERT_TRUE(Launch());
+    Tandril::LevelStarted(3, "Spa", Params::New().Set("a", 0).Set("b", 0.5f).Set("a", 1).Set("custom"));
+    RunFor(2.5s);
+    Tandril::LevelFailed(3, "Spa");
+    Tandril::Transaction("buy", 4, "shop", -20, 5'000'000'000);
+    Tandril::AdImpression("banner");
+    GetApp().WarnLowMemory();
+    LoseFocus();
+
+    EXPECT_EQ(EventNamed("start")["parameters"].Dump(), R"({"values":"{\"a\":1,\"b\":0.5}","customData":"custom"})");
+    EXPECT_NEAR(*EventNamed("fail")["levelTime"].AsNumber(), 2500, 1);
+    EXPECT_THAT(EventNamed("buy").Dump(),
+                testing::AllOf(testing::HasSubstr(R"("level":4,"levelName":"Spa")"),
+                               testing::EndsWith(R"("source":"shop","amount":-20,"remainAmount":5000000000})")));
+    EXPECT_EQ(EventNamed("banner")["activityKind"], "ad_impression");
+    EXPECT_EQ(EventNamed("banner")["level"], -1);
+    EXPECT_EQ(EventNamed("session_end")["parameters"]["values"], R"({"duration":2})");
+    for (const char* name : {"diagnostic", "diagnostic_low_memory"}) {
+        EXPECT_EQ(EventNamed(name)["parameters"]["values"],
+                  R"({"fps":60.0,"memory_total":4096,"memory_usage":128,"memory_usage_percentage":3})");
+    }
+}
+
+TEST_F(EventQueueTest, TheGateGoesByKindOrElseByNameAndNeedsTheKeys) {
+    AnswerOpenWith(Json::Parse(R"({"disabledActivityKinds":["event","session"],"disabledEventNames":["spam"]})"));
+    ASSERT_TRUE(Launch());
+    Tandril::Event("tick", 1);
+    Tandril::AdImpression("spam");
+    RunFrames(2);
+    EXPECT_THAT(EventNames(), ElementsAre("app_open", "spam"));
+    EXPECT_TRUE(Queue().CanSendEvent("app_open", ActivityKind::Event));
+    EXPECT_TRUE(Queue().CanSendEvent("tick", {}));
+    EXPECT_FALSE(Queue().CanSendEvent("spam", {}));
+
+    unsetenv("TANDRIL_APP_SECRET");
+    EXPECT_FALSE(Queue().CanSendEvent("app_open", ActivityKind::Install));
+}
+
+TEST_F(EventQueueTest, AFailedRequestIsTriedAgainEverMoreSlowlyAndThenStartsOver) {
+    frameSeconds = 0.05;
+    ASSERT_TRUE(Launch());
+    AnswerAt("/events", {.status = 503});
+    Send(1);
+    RunFrames(2);
+    for (const double pause : {2, 4, 8, 16, 32, 1, 2}) {
+        const double failedAt = Time::Now();
+        ASSERT_TRUE(RunUntil([] { return Queue().FailedQueue().empty(); }, 40s));
+        EXPECT_NEAR(Time::Now() - failedAt, pause, 0.11);
+        RunFrames();
+    }
+    EXPECT_EQ(Arrived("tick"), 8);
+    EXPECT_EQ(Envelopes("/events").back()["isFail"], true);
+}
+
+TEST_F(EventQueueTest, WhatFailedWhileTheBackendWasDownArrivesOnceWhenItIsBack) {
+    backend.Stop();
+    ASSERT_TRUE(Launch());
+    RunFor(12s);
+    backend.Start();
+    RunFor(40s);
+    EXPECT_EQ(Payloads("/user/open").size(), 5u);
+    EXPECT_EQ(Envelopes("/user/open").back()["isOffline"], true);
+    EXPECT_THAT(Queue().FailedQueue(), IsEmpty());
+}
+
+TEST_F(EventQueueTest, RequestsThatFailWithoutFocusOutlastEveryKindOfReturnAndArriveOnce) {
+    const std::function<void()> returns[] = {
+        [&] { LoseFocus(), backend.Start(), GetApp().SetFocused(true); },
+        [&] { LoseFocus(), backend.Start(), RestartAfterKill(), Launch(); },
+        [&] { Restart(), backend.Start(), Launch(); },
+    };
+    ASSERT_TRUE(Launch());
+    for (int round = 1; const auto& comeBack : returns) {
+        SCOPED_TRACE(round);
+        backend.Stop();
+        Send(1);
+        RunFrames(2);
+        Send(1);
+        comeBack();
+        RunFor(3s);
+        EXPECT_EQ(Arrived("tick"), 2 * round);
+        EXPECT_EQ(Arrived("session_end"), round);
+
+        // Reading the file again must not send anything again.
+        RestartAfterKill();
+        ASSERT_TRUE(Launch());
+        RunFor(3s);
+        EXPECT_EQ(Arrived("tick"), 2 * round++);
+    }
+}
+
+TEST_F(EventQueueTest, ARunThatEndsAtAGateKeepsTheSavedRequests) {
+    ASSERT_TRUE(Launch());
+    backend.Stop();
+    Send(1);
+    Restart();
+    backend.Start();
+    AnswerOpenWith({}, Json::Parse(R"({"blocked":{"isRequired":true}})"));
+    ASSERT_FALSE(Launch());
+    Restart();
+    AnswerOpenWith({});
+    ASSERT_TRUE(Launch());
+    RunFor(2s);
+    EXPECT_EQ(Arrived("tick"), 1);
+}
+
+TEST_F(EventQueueTest, TheListAndTheFileHoldAtMost250) {
+    ASSERT_TRUE(Launch());
+    backend.Stop();
+    Send(260);
+    RunFrames(2);
+    EXPECT_EQ(Queue().FailedQueue().size(), 250u);
+    LoseFocus();
+    EXPECT_EQ(Saved(), 250u);
+    GetApp().SetFocused(true);
+    EXPECT_EQ(Queue().FailedQueue().size(), 250u);
+    EXPECT_EQ(Queue().FailedQueue().front().tryCount, 0);
+}
+
+TEST_F(EventQueueTest, ABatchSendsTenOrDropsThemWhileTheBackendIsUnhealthy) {
+    for (const int health : {200, 202}) {
+        AnswerAt("/user/health", {.status = health});
+        RestartAfterKill();
+        FileUtils::DeleteFiles();
+        ASSERT_TRUE(Launch());
+        RunFor(1.5s);
+        backend.Stop();
+        Send(12);
+        RunFrames(2);
+        backend.Start();
+
+        host.clock.Advance(10);
+        LoseFocus();
+        EXPECT_EQ(Arrived("tick"), 10) << "the second batch adds none";
+        EXPECT_EQ(Saved(), 2u);
+    }
+}
+
+} // namespace
+} // namespace TandrilSDK

@@ -1,0 +1,146 @@
+#include "services_sdk/core/tandril_settings.h"
+#include "services_sdk/network/response.h"
+#include "services_sdk/remote_config/remote_config.h"
+#include "services_sdk/remote_config/remote_config_data.h"
+#include "services_sdk/sessions/diagnostic_utils.h"
+#include "services_sdk/sessions/session_utils.h"
+#include "services_sdk/storage/player_pref_utils.h"
+#include "services_sdk/utilities/enum_extensions.h"
+#include "services_sdk/utilities/system_language.h"
+#include "services_sdk/utilities/tandril_extensions.h"
+#include "services_sdk/utilities/ui_toolkit_extensions.h"
+#include "services_sdk/utilities/version_check_utils.h"
+#include "tests/services_sdk/sdk_test.h"
+
+namespace TandrilSDK {
+namespace {
+
+using UtilitiesTest = SdkTest;
+
+TEST(SdkTexts, AreConvertedAsTheBackendExpects) {
+    using namespace StringExtensions;
+    const std::tuple<std::string (*)(std::string_view), const char*, const char*> cases[] = {
+        {ToSnakeCase, "AttUpdate", "att_update"},
+        {ToSnakeCase, "ABC", "abc"},
+        {ToSnakeCase, "my-value Here", "my_value__here"},
+        {ToSnakeCase, "Level2b", "level_2_b"},
+        {ToPascalCase, "att_update", "AttUpdate"},
+        {ToPascalCase, "hello WORLD", "HelloWorld"},
+        {Utils::GetISOCodeBy, "de_AT", "DE"},
+        {Utils::GetISOCodeBy, "be_BY", "BY"},
+        {Utils::GetISOCodeBy, "zh", "ZH"},
+        {Utils::GetISOCodeBy, "zh_TW", "EN"},
+        {Utils::GetISOCodeBy, "hi_IN", "EN"},
+        {PlayerPrefUtils::InjectKeyPrefix, "a", "com.veskstudio.tandril.a"},
+        {PlayerPrefUtils::InjectKeyPrefix, "com.veskstudio.tandrilx", "com.veskstudio.tandrilx"},
+    };
+    for (const auto& [convert, text, expected] : cases) {
+        EXPECT_EQ(convert(text), expected);
+    }
+    EXPECT_EQ(EnumExtensions::ToEnum<UpdateType>("2"), UpdateType::Hard);
+    EXPECT_EQ(EnumExtensions::ToEnum<UpdateType>("hard", false), UpdateType::Optional);
+}
+
+TEST(SdkVersions, CompareNumberByNumber) {
+    const std::tuple<const char*, const char*, int> cases[] = {
+        {"1.2", "1.2.0", 0}, {"1.10", "1.9", 1},   {"1.1.9", "1.2", -1},     {"", "2", 0},
+        {"1.a", "1.0", 0},   {"1", "1.0.0.1", -1}, {"1.99999999999", "1", 0}};
+    for (const auto& [a, b, expected] : cases) {
+        EXPECT_EQ(static_cast<int>(VersionCheckUtils::CompareVersions(a, b)), expected) << a << " " << b;
+    }
+}
+
+TEST(SdkDictionaries, GiveTheDefaultForWhatDoesNotFit) {
+    using namespace Utils;
+    const Json values = Json::Parse(R"({"n":3,"text":" 1,2e2 ","half":0.5,"big":5000000000,"yes":"TRUE","no":false})");
+    for (const auto& [key, expected] :
+         {std::pair{"n", 3}, {"text", 1200}, {"half", -1}, {"big", -1}, {"no", -1}, {"?", -1}}) {
+        EXPECT_EQ(GetIntFromDictionary(values, key, -1), expected) << key;
+    }
+    EXPECT_EQ(GetLongFromDictionary(values, "big"), 5'000'000'000);
+    EXPECT_EQ(GetFloatFromDictionary(values, "half"), 0.5f);
+    EXPECT_TRUE(GetBoolFromDictionary(values, "yes") && !GetBoolFromDictionary(values, "no", true));
+    EXPECT_EQ(GetStringFromDictionary(values, "no"), "False");
+    EXPECT_EQ(GetListFromDictionary(values, "n", "none"), "none");
+    EXPECT_EQ(PropsStringsToList<Json>(R"([{"a":1},2,{}])").size(), 2u);
+}
+
+struct Calculator {
+    static int Twice(int value) { return 2 * value; }
+    int Count(const std::vector<int>& values) const { return static_cast<int>(values.size()); }
+
+    static void Describe(auto& type) {
+        type.Method("Twice", &Calculator::Twice);
+        type.Method("Count", &Calculator::Count);
+    }
+};
+
+TEST_F(UtilitiesTest, MethodsAreCalledByName) {
+    using namespace TandrilExtensions;
+    Calculator calculator;
+    EXPECT_EQ((InvokeMethod<int, Calculator>("Twice", 4)), 8);
+    EXPECT_EQ(InvokeMethod("Count", &calculator, std::vector{7, 8}), 2);
+    EXPECT_EQ((InvokeMethod<int, Calculator>("Twice")), 0);
+    EXPECT_EQ((InvokeMethod<int, Calculator>("Count", 1)), 0);
+    EXPECT_ANY_THROW(Call<int>("Missing", &calculator, {}));
+}
+
+TEST_F(UtilitiesTest, RemoteValuesOverrideOnlyWhatTheyName) {
+    RemoteConfig<RemoteConfigData> config;
+    config.Set(Json::ObjectOf({{"inter_freq", 30}}));
+    EXPECT_EQ(config.ToDictionary(), ToJson(RemoteConfigData()).Set("inter_freq", 30));
+    EXPECT_THROW(config.Set(Json::ObjectOf({{"ads_off", 7}})), JsonError);
+    EXPECT_EQ(config.Configs.interstitialFrequency, 30);
+}
+
+TEST_F(UtilitiesTest, AnAcknowledgementDecidesItsResponsesSuccess) {
+    const Response<AckResponse> response({HttpResult::Success, 200, R"({"success":false,"message":"later"})", ""});
+    EXPECT_FALSE(response.Success);
+    EXPECT_EQ(response.Message, "later");
+    EXPECT_EQ(response.data->status, 200);
+}
+
+TEST_F(UtilitiesTest, ASessionEndsOnceAndKeepsItsIdAcrossReturns) {
+    std::string history;
+    TandrilCallbacks::OnSessionStarted().Connect(GetApp(), [&] { history += '('; });
+    TandrilCallbacks::OnSessionEnded().Connect(GetApp(), [&] { history += ')'; });
+    ASSERT_TRUE(Launch());
+    const std::int64_t id = SessionUtils::Instance().SessionId();
+    RunFor(3.5s);
+    LoseFocus();
+    GetApp().SetPaused(true);
+    RunFor(2s);
+    EXPECT_EQ(SessionUtils::Instance().GetDuration(), 3);
+    GetApp().SetPaused(false);
+    GetApp().SetFocused(true);
+    EXPECT_EQ(history, "()(");
+    EXPECT_EQ(SessionUtils::Instance().currentSession->SessionId(), id);
+    host.Kill();
+}
+
+TEST_F(UtilitiesTest, FrameRatesRoundToEvenAndOnlyWhileDiagnosticsAreOn) {
+    Tandril::Settings().logLevel = TandrilLogLevel::Debug;
+    DiagnosticUtils& diagnostics = DiagnosticUtils::Instance();
+    EXPECT_EQ(diagnostics.CalculateFps(std::array{59.0f, 60.0f}), 0);
+    EXPECT_EQ(TakeLogged("[TandrilSDK]<Diagnostic> is not enabled!"), 1);
+    diagnostics.Init(true);
+    EXPECT_EQ(diagnostics.CalculateFps(std::array{59.0f, 60.0f}), 60);
+    EXPECT_EQ(diagnostics.CalculateFps(std::array{58.0f, 59.0f}), 58);
+}
+
+TEST_F(UtilitiesTest, ABoxStacksItsTitleAndElements) {
+    using namespace UIToolkitExtensions;
+    int clicks = 0;
+    const auto link = CreateClickableLabel("More", [&] { ++clicks; });
+    const auto box = CreateBoxWithElements("Keys", {CreateButton("Nothing", {}), link});
+    link->OnClick().Raise();
+
+    EXPECT_EQ(clicks, 1);
+    ASSERT_EQ(box->Children().size(), 3u);
+    EXPECT_EQ(box->FirstLabel()->GetObject().Name(), "title-label");
+    EXPECT_EQ(link->Style().margin, Insets::Sides(5));
+    EXPECT_THAT(CreateBoxWithElements("", {})->Children(), IsEmpty());
+}
+
+} // namespace
+} // namespace TandrilSDK
