@@ -1,18 +1,14 @@
 #include "game_shell/ui/game_panel.h"
 
-#include "engine/camera/camera.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/ui_tweens.h"
 #include "framework/extensions/number_extensions.h"
 #include "framework/managers/feedback_manager.h"
+#include "game_shell/ui/hud_icon.h"
 
 namespace Game {
 namespace {
 
-constexpr float kStarTargetDepth = 10;
-constexpr float kPulseScale = 1.25f;
-constexpr float kPulseUpSeconds = 0.15f;
-constexpr float kPulseDownSeconds = 0.1f;
 constexpr int kPercent = 100;
 
 } // namespace
@@ -46,9 +42,7 @@ Vec3 GamePanel::GetItemPoint() const {
 
 // Measured from the main camera, so that it also holds while that is away from the player camera.
 void GamePanel::PlaceStarTarget() const {
-    const auto camera = Camera::Main();
-    const Vec3 point = camera->ScreenToWorldPoint({Vec2{starPoint->Position()}, kStarTargetDepth});
-    _starTargetPoint->SetLocalPosition(camera->GetTransform().InverseTransformPoint(point));
+    _starTargetPoint->SetLocalPosition(PointBehindIcon(*starPoint));
 }
 
 void GamePanel::UpdateFillBar(int targetStarAmount, int currentStarAmount) const {
@@ -63,10 +57,7 @@ void GamePanel::SetPlayerLevelText(int playerLevel) const {
 }
 
 void GamePanel::AddedNewStar() {
-    _starPulse.Kill();
-    _starPulse = Sequence(this)
-                     .Append(ScaleTo(starPoint, kPulseScale, kPulseUpSeconds))
-                     .Append(ScaleTo(starPoint, 1, kPulseDownSeconds));
+    PulseIcon(starPoint);
 }
 
 void GamePanel::AddStart() {

@@ -70,7 +70,6 @@ private:
     void PlaceStarTarget() const;
 
     Ref<Transform> _starTargetPoint;
-    Tween _starPulse;
 };
 
 } // namespace Game

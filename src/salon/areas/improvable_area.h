@@ -25,6 +25,8 @@ struct ObserverArea {
     bool changeState = true;
     ImprovableAreaState from = ImprovableAreaState::Disable;
     ImprovableAreaState to = ImprovableAreaState::Locked;
+
+    void Inform() const;
 };
 
 /// A place that is bought and then upgraded once. It shows the content and the zone of its saved state.
@@ -81,7 +83,7 @@ private:
     void OnBought() const;
     void Celebrate(int stars) const;
     bool IsUpgradeOnOffer() const;
-    void ShowLook(int index) const;
+    void ShowOwnLook() const;
     void RefreshUpgradeButton() const;
     void ReportLook(int sectionIndex, const std::string& action) const;
 

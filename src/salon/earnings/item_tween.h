@@ -22,6 +22,8 @@ public:
     /// Seconds of waiting for each place in the collect order.
     float collectDelay = 0;
 
+    /// Gives a copy from the pool a fresh pose, at full size.
+    void PlaceAt(Vec3 position, Quat rotation) const;
     /// Flies to a point in the player camera's space.
     void GoToTarget(Vec3 targetVector, int collectOrder, std::function<void()> tweenCompleted);
 

@@ -56,6 +56,7 @@ public:
 private:
     void OnStart() override;
 
+    void PlaceDollarTarget() const;
     void Change(CurrencyItem& currency, int difference) const;
 
     Ref<Transform> _dollarTargetPoint;

@@ -54,6 +54,8 @@ private:
     void OnStart() override;
     void OnUpdate() override { _workerFsm.OnLogic(); }
 
+    template <class Step, class... More>
+    void AddState(TutorialState state, void (TutorialManager::*enter)(), More&... more);
     void AddStates();
     void AddTransitions();
     void StepTo(TutorialState state);

@@ -24,6 +24,12 @@ protected:
     Animate(float animateDuration, Engine::Ease animateEase, Ref<Object> refObject)
         : Duration(animateDuration), Ease(animateEase), RefObject(refObject) {}
 
+    /// Shows the object, and stops whatever moves `animated`.
+    void Open(Owner animated) const {
+        RefObject->SetActive(true);
+        KillTweens(animated);
+    }
+
     /// Plays `leaving`, and then hides the object and calls back.
     void HideAfter(const Tween& leaving, std::function<void()> completed) const {
         leaving.With(Ease).Then(RefObject, [object = RefObject, completed = std::move(completed)] {

@@ -33,6 +33,8 @@ public:
     Ref<UpgradeSectionButton> capacitySectionButton;
     Ref<UpgradeSectionButton> workSpeedSectionButton;
 
+    /// The stats of the player, or of the first worker; empty while there is none.
+    Ref<CharacterUpgrade> FindCharacterUpgrade() const;
     /// Does nothing without a character.
     void Initialize(Ref<CharacterUpgrade> characterUpgrade);
     void SetSectionButton(UpgradeSectionButton& button, CharacterUpgradeType type) const;
@@ -49,8 +51,8 @@ public:
     static std::string GetUpgradeTypeStringKey(CharacterUpgradeType type);
 
 private:
-    bool IsLocked() const;
     bool CanPay(int price) const;
+    void Pay(int price) const;
 
     Ref<CharacterUpgrade> _cU;
 };

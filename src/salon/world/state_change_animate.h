@@ -39,6 +39,7 @@ private:
     void OnDisable() override;
 
     void KillAnimation() const;
+    void Rest() const;
     void ResetHeight() const;
     void Land() const;
 
