@@ -125,7 +125,7 @@ TEST_F(EventQueueTest, ARunThatEndsAtAGateKeepsTheSavedRequests) {
     EXPECT_EQ(Arrived("tick"), 1);
 }
 
-TEST_F(EventQueueTest, TheListAndTheFileHoldAtMost250) {
+TEST_F(EventQueueTest, AtMost250AreKeptAndTheirRetriesAreSpreadOverFrames) {
     ASSERT_TRUE(Launch());
     backend.Stop();
     Send(260);
@@ -136,6 +136,10 @@ TEST_F(EventQueueTest, TheListAndTheFileHoldAtMost250) {
     GetApp().SetFocused(true);
     EXPECT_EQ(Queue().FailedQueue().size(), 250u);
     EXPECT_EQ(Queue().FailedQueue().front().tryCount, 0);
+
+    host.clock.Advance(2);
+    RunFrames();
+    EXPECT_EQ(Queue().FailedQueue().size(), 240u);
 }
 
 TEST_F(EventQueueTest, ABatchSendsTenOrDropsThemWhileTheBackendIsUnhealthy) {

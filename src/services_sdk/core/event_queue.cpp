@@ -12,6 +12,8 @@ namespace TandrilSDK {
 namespace {
 
 constexpr std::size_t kBatchSize = 10;
+/// A full list comes due all at once, which would make one frame stutter.
+constexpr std::size_t kRetriesPerFrame = 10;
 constexpr float kSecondsBetweenBatches = 3;
 /// The pause doubles from one second with each try, and starts over after this many.
 constexpr unsigned kBackOffSteps = 6;
@@ -109,7 +111,7 @@ void EventQueue::ProcessQueue(bool forceToSend, bool isRequestLogicEnabled) {
         return;
     }
     if (!isRequestLogicEnabled) {
-        for (Request& request : TakeDue(_failedQueue.size())) {
+        for (Request& request : TakeDue(_failedQueue.size(), forceToSend ? _failedQueue.size() : kRetriesPerFrame)) {
             CallApi(std::move(request));
         }
     } else if (_batchPost.IsDone()) {
@@ -151,12 +153,11 @@ void EventQueue::Enqueue(std::shared_ptr<EventPayload> payload) {
     EnqueueRequest(Request::New(RequestType::Events, std::move(payload), "POST"));
 }
 
-/// Removes those of the last `examined` failed requests that are due, and returns them, last first.
-std::vector<Request> EventQueue::TakeDue(std::size_t examined) {
+std::vector<Request> EventQueue::TakeDue(std::size_t examined, std::size_t most) {
     const std::int64_t now = Utils::TimestampMilliseconds();
     const std::size_t first = _failedQueue.size() - std::min(examined, _failedQueue.size());
     std::vector<Request> due;
-    for (std::size_t i = _failedQueue.size(); i-- > first;) {
+    for (std::size_t i = _failedQueue.size(); due.size() < most && i-- > first;) {
         if (IsDue(_failedQueue[i], now)) {
             due.push_back(std::move(_failedQueue[i]));
             _failedQueue.erase(_failedQueue.begin() + static_cast<std::ptrdiff_t>(i));
@@ -169,7 +170,7 @@ Routine EventQueue::BatchPost() {
     while (!_failedQueue.empty()) {
         TandrilLogger::Log("BatchPost start new batch");
         std::size_t left = _failedQueue.size();
-        for (Request& request : TakeDue(kBatchSize)) {
+        for (Request& request : TakeDue(kBatchSize, kBatchSize)) {
             if (!isCircuitBreakerEnabled) {
                 TandrilLogger::Log("BatchPost request: " + request.url);
                 TandrilLogger::Log(fmt::format("BatchPost batch count: {}", --left));

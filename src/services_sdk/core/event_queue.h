@@ -46,7 +46,8 @@ public:
 
 private:
     void Enqueue(std::shared_ptr<EventPayload> payload);
-    std::vector<Request> TakeDue(std::size_t examined);
+    /// Removes and returns, last first, up to `most` of the last `examined` failed requests that are due.
+    std::vector<Request> TakeDue(std::size_t examined, std::size_t most);
     Routine BatchPost();
     void CallApi(Request request);
 
