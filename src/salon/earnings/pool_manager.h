@@ -17,7 +17,7 @@ struct PoolItem {
     /// How many copies are made at start.
     int amount = 0;
     /// The idle copies.
-    std::vector<Ref<T>> stacks;
+    std::vector<Ref<T>> stacks = {};
 };
 
 /// Keeps the stars and bills that are not in use. A pool grows when it runs out, and never shrinks.
