@@ -28,8 +28,12 @@ Reception& TheReception() {
 } // namespace
 
 void Customer::Created(int identifier) {
+    Created(identifier, CareManagement::Instance()->SelectExpectationForCustomer());
+}
+
+void Customer::Created(int identifier, std::vector<CareType> expectations) {
     _identifier = identifier;
-    _expectations = CareManagement::Instance()->SelectExpectationForCustomer();
+    _expectations = std::move(expectations);
     router->RouteTo(TheReception().IsQueueAvailable() ? CustomerState::Reception : CustomerState::WaitingChair);
     customization->Initialize(_expectations);
 }

@@ -33,6 +33,8 @@ public:
 
     /// Begins the visit. The identifier counts the timed spawns from 1, and is 0 for a forced one.
     void Created(int identifier);
+    /// The same with a given wish list, which must not be empty.
+    void Created(int identifier, std::vector<CareType> expectations);
     int GetIdentifier() const { return _identifier; }
     /// The state that its machine is in. The router's current state runs ahead of it by up to a frame.
     CustomerState GetState() const { return *_customerFsm.ActiveState(); }

@@ -94,7 +94,9 @@ void TutorialManager::TutorialStepUp() {
 }
 
 void TutorialManager::ActivateSecondaryCareMachine() const {
-    PutOnSale(*secondaryCareMachine);
+    if (secondaryCareMachine) {
+        PutOnSale(*secondaryCareMachine);
+    }
 }
 
 void TutorialManager::ActivateReceptionEnter() {

@@ -1,0 +1,66 @@
+#include "apps/salon/builders/customer_builder.h"
+
+#include "apps/salon/builders/character_parts.h"
+#include "apps/salon/builders/overhead_signs.h"
+#include "apps/salon/models/customer_model.h"
+#include "salon/looks/customization.h"
+
+namespace Game::Orchidia {
+namespace {
+
+Ref<Customization> AddCustomization(Object& root, const CustomerModel& model) {
+    const auto looks = root.AddComponent<Customization>();
+    looks->initialBody = model.initialBody;
+    looks->spaAndMassageBody = model.spaAndMassageBody;
+    looks->solariumBody = model.solariumBody;
+    looks->defaultHair = model.defaultHair;
+    looks->defaultPermHair = model.defaultPermHair;
+    looks->defaultManicure = model.defaultManicure;
+    looks->newManicure = model.newManicure;
+    looks->newPedicure = model.newPedicure;
+    looks->dirtyParticle = model.dirtyParticle;
+    looks->hairColors = model.hairColors;
+    looks->permHairs = model.permHairs;
+    looks->badHairs = model.badHairs;
+    looks->shoes = model.shoes;
+    looks->lastStageParticle = model.lastStageParticle;
+    looks->solariumParticle = model.solariumParticle;
+    looks->secondaryStageParticle = model.secondaryStageParticle;
+    return looks;
+}
+
+Ref<Customer> BuildCustomer(Object& root, int variant, const CustomerTuning& tuning) {
+    const CustomerModel model = AddCustomerModel(root, variant);
+    Object& overhead = model.rig.overhead->GetObject();
+
+    const auto customer = root.AddComponent<Customer>();
+    customer->animationControl = AddAnimationControl(root, model.rig);
+    customer->customization = AddCustomization(root, model);
+    customer->agent = AddWalkingAgent(root, tuning.walkSpeed);
+    customer->router = root.AddComponent<CustomerRouter>();
+    customer->expectationCare = AddWishBubble(overhead);
+    customer->feedbackPopUp = AddNoSeatBubble(overhead);
+    customer->feedbackPopUp->displayDuration = tuning.noSeatDisplayDuration;
+    return customer;
+}
+
+} // namespace
+
+std::vector<Template<Customer>> CustomerTemplates(const CustomerTuning& tuning) {
+    std::vector<Template<Customer>> templates;
+    for (int variant = 0; variant < kCustomerModelCount; ++variant) {
+        templates.emplace_back(fmt::format("Customer{}", variant + 1),
+                               [variant, tuning](Object& root) { return BuildCustomer(root, variant, tuning); });
+    }
+    return templates;
+}
+
+Ref<CustomerManager> AddCustomerManager(Object& parent, Vec3 entrance, const CustomerTuning& tuning) {
+    const auto manager = parent.Add<CustomerManager>("Customers", {.at = entrance});
+    manager->dontDestroy = false;
+    manager->customerTemplates = CustomerTemplates(tuning);
+    manager->spawnPoint = manager->GetTransform();
+    return manager;
+}
+
+} // namespace Game::Orchidia
