@@ -16,6 +16,8 @@
 namespace Game::Orchidia {
 namespace {
 
+constexpr float kInstant = 1000;
+
 void AddPhysicalBody(Object& avatar) {
     avatar.AddComponent<CapsuleCollider>(kCharacterRadius, kCharacterHeight, Vec3{0, kCharacterHeight / 2 + 0.02f, 0});
     const auto body = avatar.AddComponent<RigidBody>();
@@ -46,6 +48,7 @@ Ref<Player> AddPlayer(Object& parent, const Placement& start, const PlayerTuning
         const auto agent = avatar.AddComponent<NavAgent>();
         agent->offMeshReach = 0;
         agent->angularSpeed = 0;
+        agent->acceleration = kInstant;
     }
     avatar.AddComponent<AudioListener>();
     AddTrail(parent, avatar.GetTransform());

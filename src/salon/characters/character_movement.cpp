@@ -29,6 +29,10 @@ void CharacterMovement::SetIgnoreMovement(bool ignore) {
     if (!HasWork() || MapManagement::Instance()->tutorialManager->TutorialCompleted()) {
         AnimateCharacterWith();
     }
+    // With the joystick held no change follows, and zones would take the runner for someone who stands.
+    if (!ignore) {
+        onMovementStateChange.Raise(_movementState);
+    }
 }
 
 void CharacterMovement::MoveAndRotate() {

@@ -1,5 +1,6 @@
 #include "salon/characters/player.h"
 
+#include "engine/navigation/nav_agent.h"
 #include "engine/tween/tweens.h"
 #include "framework/managers/feedback_manager.h"
 #include "framework/managers/input_manager.h"
@@ -21,6 +22,9 @@ void Player::SetStats(MovementType newMovementType, float movementSpeed, int cap
     movementType = newMovementType;
     speed = movementSpeed;
     stack->SetCapacity(capacity);
+    if (const auto agent = GetComponent<NavAgent>()) {
+        agent->speed = movementSpeed;
+    }
     _workSpeedUpgrade = workSpeed;
     characterAnimationControl->UpgradedCharacterSpeed(_transportStatus, characterUpgrade->SpeedLevel());
 }

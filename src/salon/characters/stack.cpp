@@ -31,15 +31,19 @@ int Stack::GetResourceItemAmount() const {
 }
 
 void Stack::StartTransferSequence() {
-    if (_fromStorage == mineStorage) {
+    _transferTween = Countdown(this, resourceCollectRate).Then(this, &Stack::StartTransferSequence);
+    const bool releasing = _fromStorage == mineStorage;
+    if (mayUse && !mayUse(releasing ? *_toStorage : *_fromStorage)) {
+        return;
+    }
+    if (releasing) {
         maxCapacity->SetActive(false);
     } else if (GetResourceItemAmount() >= _capacity) {
         maxCapacity->SetActive(true);
-        _inTransfer = false;
+        StopTransfer();
         mineCapacityIsFull.Raise();
         return;
     }
-    _transferTween = Countdown(this, resourceCollectRate).Then(this, &Stack::StartTransferSequence);
     if (_toStorage->Addable()) {
         MoveItem();
     }

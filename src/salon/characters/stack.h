@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/tween/tween.h"
 #include "salon/core/salon_types.h"
 #include "salon/prelude.h"
@@ -20,6 +22,8 @@ public:
     bool worker = false;
     Signal<TransportStatus> onStatusChange;
     Signal<> mineCapacityIsFull;
+    /// If set, items move only while this agrees to the other storage.
+    std::function<bool(const Storage&)> mayUse;
 
     /// Goes on until it is stopped or the stack is full, also while there is nothing to move.
     /// Ignored while a transfer runs.

@@ -7,6 +7,7 @@
 #include "salon/characters/stack.h"
 #include "salon/characters/work_bar.h"
 #include "salon/core/care_canvas.h"
+#include "salon/supplies/storage.h"
 #include "salon/workers/worker_manager.h"
 
 namespace Game::Orchidia {
@@ -124,6 +125,7 @@ void Worker::OnCreate() {
     _workerFsm.AddState<StandingState<Worker>>(Unstack, *this, OnEntering(this, &Worker::UnstackEnter));
     AddTransitions();
     _workerFsm.Init();
+    stack->mayUse = [this](const Storage& storage) { return HasBusinessAt(storage); };
 }
 
 void Worker::AddTransitions() {
@@ -171,6 +173,14 @@ void Worker::UnstackEnter() {
             ReadyForWorkArea();
         }
     });
+}
+
+// One who used the truck or the trash just for passing by would walk between them and a machine for ever.
+bool Worker::HasBusinessAt(const Storage& storage) const {
+    if (storage.transferDirection == TransferDirection::Collect) {
+        return router->GetTargetState() == WorkerState::Stack;
+    }
+    return router->GetTargetState() == WorkerState::Unstack || storage.GetComponentInParent<CareMachine>();
 }
 
 } // namespace Game::Orchidia

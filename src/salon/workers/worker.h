@@ -17,6 +17,7 @@ class CareCanvas;
 class CharacterAnimationControl;
 class CharacterUpgrade;
 class PlayerCustomization;
+class Storage;
 
 /// Gives cares in the player's place. For a self-care machine it fetches an item from the truck, and what it still
 /// carries it drops in the trash before its next task.
@@ -77,6 +78,8 @@ private:
     void CareEnter();
     void StackEnter();
     void UnstackEnter();
+
+    bool HasBusinessAt(const Storage& storage) const;
 
     StateMachine<WorkerState> _workerFsm;
     float _workSpeedUpgrade = 0;
