@@ -68,7 +68,8 @@ std::vector<Ref<CareMachine>> AddMachines(Object& level, const SalonSetup& setup
     for (const Vec3 at : Row({-9, 0, 4}, 4, static_cast<int>(setup.machines.size()))) {
         const CareType care = setup.machines[machines.size()];
         const bool bought = std::ranges::count(setup.unbought, care) == 0 && !(setup.tutorial && machines.size() < 2);
-        const AreaPlan plan = Area(fmt::format("machine_{}", machines.size()), bought);
+        AreaPlan plan = Area(fmt::format("machine_{}", machines.size()), bought);
+        setup.adjustMachine(plan);
         machines.push_back(AddCareMachine(*stage, level, at, care, plan, {.workZoneDisplayDelay = 0.1f}));
     }
     return machines;
@@ -170,6 +171,7 @@ void SalonTest::BuildSalon(Object& root) {
                                                                  .secondMachine = salon.machines.at(1),
                                                                  .starDesk = salon.starDesk})
                                            : AddCompletedTutorial(level);
+    _setup.addMore(level);
 }
 
 void SalonTest::Open(SalonSetup setup) {

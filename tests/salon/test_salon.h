@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "apps/salon/builders/area_builder.h"
 #include "apps/salon/builders/channels.h"
 #include "engine/navigation/nav_agent.h"
 #include "salon/care/care_machine.h"
@@ -54,6 +56,9 @@ struct SalonSetup {
     MovementType movementType = MovementType::Physical;
     /// Plays the main tutorial, with the reception and the first two machines. Otherwise it counts as completed.
     bool tutorial = false;
+    /// A last word on each machine's plan, and on the level before it wakes.
+    std::function<void(AreaPlan&)> adjustMachine = [](AreaPlan&) {};
+    std::function<void(Object& level)> addMore = [](Object&) {};
 };
 
 /// The things of the salon that is loaded.

@@ -1,0 +1,105 @@
+#include "engine/camera/camera.h"
+#include "salon/earnings/earning_generator.h"
+#include "salon/earnings/money.h"
+#include "salon/economy/currency_manager.h"
+#include "salon/economy/player_level_manager.h"
+#include "salon/ui/salon_hud.h"
+#include "tests/salon/economy/economy_fixture.h"
+
+namespace Game::Orchidia {
+namespace {
+
+using namespace Testing;
+
+class EarningsTest : public EconomyTest {
+protected:
+    void SetUp() override { Open({.machines = {CareType::HairCut}}); }
+
+    EarningGenerator& Generator() const { return *salon.machines[0]->earningGenerator; }
+    static PlayerLevelManager& PlayerLevel() { return *PlayerLevelManager::Instance(); }
+};
+
+TEST_F(EarningsTest, BillsLieUntilPickedUpAndAreCreditedWhenTheyReachTheIcon) {
+    Generator().moneyForceDirection = ForceDirect::X;
+    Generator().ScatterMoney(7);
+    RunFor(3s);
+    const auto bills = FindComponents<Money>();
+    ASSERT_EQ(bills.size(), 7u);
+    EXPECT_EQ(Dollars(), 0);
+
+    Vec3 arrival;
+    const auto wallet = CurrencyManager::Instance();
+    wallet->OnCurrencyChange.Connect(
+        wallet, [&] { arrival = Camera::Main()->WorldToScreenPoint(bills.front()->GetTransform().Position()); });
+    StandIn(bills.front(), 0.2s);
+    EXPECT_EQ(Dollars(), 0);
+    ASSERT_TRUE(RunUntil([&] { return !bills.front()->GetObject().IsActive(); }));
+    EXPECT_LT(Length(Vec2{arrival - wallet->GetCurrencyPoint(CurrencyType::Dollar)->Position()}), 2);
+
+    while (const auto bill = FindComponent<Money>()) {
+        ASSERT_LT(Time::Now(), 60);
+        StandIn(bill, 1s);
+    }
+    EXPECT_EQ(wallet->GetCurrencyStat(CurrencyType::Dollar)->currencyText->Text(), "35");
+    RebootAfterKill();
+    EXPECT_EQ(Dollars(), 35);
+}
+
+TEST_F(EarningsTest, ABillThatLandsOnThePlayerIsTakenOnlyOnceItHasSettled) {
+    StandIn(Generator(), 0.1s);
+    Generator().ScatterMoney(1);
+    const auto bill = FindComponent<Money>();
+    RunFor(0.7s);
+    EXPECT_FALSE(bill->GetTransform().Parent());
+    RunFor(1s);
+    EXPECT_EQ(Dollars(), 5);
+}
+
+TEST_F(EarningsTest, TheDeskCountsWhatItCannotShowAndPaysItAllOutOnce) {
+    const int shown = salon.starDesk->maxStarAmount;
+    for (int i = 0; i < shown + 2; ++i) {
+        salon.starDesk->AddStar(kZero, 3);
+    }
+    RebootAfterKill();
+    EXPECT_EQ(salon.starDesk->GetStarAmount(), shown);
+    EXPECT_TRUE(salon.starDesk->arrow->IsActive());
+
+    WalkTo(salon.starDesk->waitingPoint);
+    EXPECT_EQ(PlayerLevel().GetStarAmount(), 2);
+    Settle();
+    EXPECT_EQ(PlayerLevel().GetLevel() * 20 + PlayerLevel().GetStarAmount(), shown + 2);
+    EXPECT_FALSE(salon.starDesk->arrow->IsActive());
+    EXPECT_EQ(Saves().Load("star_amount_key", -1), 0);
+}
+
+TEST_F(EarningsTest, OneLevelIsGainedAtATimeAndAnnouncedWhenItsAnimationEnds) {
+    std::vector<int> announced;
+    Listen(salon.player->GetObject(), SalonChannels::PlayerLevelUp()).Connect(salon.player, [&](int level) {
+        announced.push_back(level);
+    });
+
+    PlayerLevel().AddStarPoint(45);
+    EXPECT_EQ(HudPanel().starRangeText->Text(), "25/20");
+    EXPECT_EQ(HudPanel().playerLevelText->Text(), "1");
+    EXPECT_TRUE(WasReported("stage_1:lvl_1:level:star:complete"));
+    RunFor(1s);
+    EXPECT_EQ(HudPanel().playerLevelText->Text(), "2");
+    EXPECT_TRUE(announced.empty());
+
+    RunFor(2s);
+    PlayerLevel().AddStarPoint();
+    RunFor(3s);
+    EXPECT_EQ(announced, (std::vector{1, 2}));
+    RebootAfterKill();
+    EXPECT_EQ(HudPanel().playerLevelText->Text(), "3");
+    EXPECT_EQ(HudPanel().starRangeText->Text(), "6/20");
+}
+
+TEST_F(EarningsTest, ACurrencyWithoutARecordIsReportedAndCountsAsNothing) {
+    CurrencyManager::Instance()->AddAmount(CurrencyType::Diamond, 5);
+    EXPECT_EQ(CurrencyManager::Instance()->GetAmount(CurrencyType::Diamond), 0);
+    EXPECT_EQ(TakeLogged("Target Currency Stat is null : Diamond"), 2);
+}
+
+} // namespace
+} // namespace Game::Orchidia
