@@ -44,7 +44,7 @@ Object& AddContents(Object& area) {
 
 void AddZones(ImprovableArea& area, const AreaPlan& plan) {
     ZoneController& zones = *area.zoneController;
-    const Sprite icon = plan.icon ? plan.icon : Glyph("sparkle");
+    const Sprite icon = plan.icon ? plan.icon : Icon("heart");
     zones.lockZone = AddLockZone(area.GetObject(), plan.paymentSpot);
     zones.paymentZone = AddPaymentZone(area, plan.paymentSpot, icon);
     if (plan.item.requiredPlayerLevel > 0) {
@@ -57,7 +57,7 @@ void AddZones(ImprovableArea& area, const AreaPlan& plan) {
 
 Ref<AreaUpgradeButton> AddUpgradeButton(Object& area) {
     constexpr float kSize = 130;
-    Object& face = AddSign(area, "UpgradeButton", {0, 1.6f, -0.4f}, Vec2{kSize});
+    Object& face = AddSign(area, "UpgradeButton", {0, 2.8f, 0}, Vec2{kSize});
     Object& slab = AddCard(face, "Slab", Region::Fill(), kYellow);
     slab.AddComponent<Flourish>(Flourish::Kind::Pulse);
     AddImage(slab, "Icon", Region::Fill({20, 12, 20, 28}), Icon("upgrade"));

@@ -12,7 +12,7 @@ namespace Game::Orchidia {
 struct AreaPlan {
     /// With `upgradeContents` the area can be upgraded. With a `requiredPlayerLevel` it gets a reach-level zone.
     UpgradableAreaItem item;
-    /// What is for sale, shown on the floor with the price. Unset, a sparkle.
+    /// What is for sale, shown on the floor with the price. Unset, a heart.
     Sprite icon;
     /// The pictures of the upgrade popup's three sections. Unset, the upgrade has no popup: bind `onUpgradeArea`.
     std::function<Sprite(Finish)> lookPicture;

@@ -24,8 +24,8 @@ constexpr float kStorageSize = 130;
 constexpr float kTriggerInset = 35;
 
 constexpr float kSnapSeconds = 0.15f;
-constexpr Color kShade = kInk.WithAlpha(0.3f);
-constexpr Color kForSale = kInk.WithAlpha(0.62f);
+constexpr Color kShade = kPurple.edge.WithAlpha(0.28f);
+constexpr Color kForSale = kBlue.lip.WithAlpha(0.92f);
 constexpr Color kOccupied = kGreen.face.WithAlpha(0.95f);
 
 void AddTrigger(Object& zone, float markingSize, LayerMask noticed = LayerBit(Layer::kPlayer)) {
@@ -115,6 +115,8 @@ Object& AddPaymentZone(ImprovableArea& area, Vec3 at, const Sprite& icon) {
     const auto zone = area.GetObject().Add<PurchaseZone>("PaymentZone", {.at = at, .active = false});
     const Marking marking = AddMarking(zone->GetObject(), kPaymentSize, kForSale);
     AddLiveBorder(marking);
+    AddShape(*marking.face, "Plate", Region::Band(Anchor::kTop, -13, kPaymentSize / 2 - 2, 16), kWhite.WithAlpha(0.8f),
+             26);
     AddEmblem(*marking.face, kPaymentSize, icon);
     zone->priceText = AddAmount(*marking.face, kPaymentSize, "money");
     zone->scaleTransform = marking.root->GetTransform();
