@@ -8,9 +8,16 @@ namespace Game::Orchidia {
 namespace {
 
 constexpr Vec2 kRingSize{108, 108};
-constexpr Vec2 kWishSize{104, 100};
+constexpr Vec2 kWishSize{104, 104};
 constexpr Vec2 kNoSeatSize{210, 66};
 constexpr Vec2 kFullSignSize{120, 52};
+
+// From the overhead point, across the screen and up it. A bubble right over the head of the queue would hide whoever
+// works the reception.
+constexpr Vec2 kWishOffset{-1.1f, -0.5f};
+constexpr Vec2 kNoSeatOffset{-1.55f, 0.4f};
+constexpr Vec2 kFullSignOffset{1.2f, 0};
+constexpr Vec2 kRingOffset{0, 0.54f};
 
 /// Later ones cover earlier ones.
 enum class SignOrder { Wish = 1, WorkBar, NoSeat };
@@ -29,10 +36,8 @@ Object& AddBillboard(Object& overhead, std::string name) {
     return billboard;
 }
 
-/// Its lower edge is `height` above the parent's origin.
-Object& AddSignCanvas(Object& parent, Vec2 size, SignOrder order, float height = 0) {
-    const float middle = height + size.y / 2 * kWorldCanvasUnit;
-    const Ref<Canvas> canvas = AddWorldCanvas(parent, "Canvas", size, {.at = {0, middle, 0}});
+Object& AddSignCanvas(Object& parent, Vec2 size, SignOrder order, Vec2 middle) {
+    const Ref<Canvas> canvas = AddWorldCanvas(parent, "Canvas", size, {.at = {middle, 0}});
     canvas->alwaysOnTop = true;
     canvas->sortingOrder = static_cast<int>(order);
     return canvas->GetObject();
@@ -46,7 +51,7 @@ const SpriteResource& CareIcons() {
 
 WorkBarView AddWorkBar(Object& overhead) {
     Object& bar = AddBillboard(overhead, "WorkBar");
-    Object& canvas = AddSignCanvas(bar, kRingSize, SignOrder::WorkBar);
+    Object& canvas = AddSignCanvas(bar, kRingSize, SignOrder::WorkBar, kRingOffset);
     const Region whole = Region::Centered(kRingSize);
     const Region picture = Region::Centered(kRingSize * 0.62f);
 
@@ -65,7 +70,7 @@ WorkBarView AddWorkBar(Object& overhead) {
 
 Object& AddFullSign(Object& overhead) {
     Object& sign = AddBillboard(overhead, "FullSign");
-    Object& canvas = AddSignCanvas(sign, kFullSignSize, SignOrder::Wish);
+    Object& canvas = AddSignCanvas(sign, kFullSignSize, SignOrder::Wish, kFullSignOffset);
     Theme::AddBadge(canvas, "Badge", Region::Centered(kFullSignSize), Theme::kRed, "MAX");
     sign.AddComponent<Theme::Flourish>(Theme::Flourish::Kind::PopIn);
     return sign;
@@ -74,21 +79,21 @@ Object& AddFullSign(Object& overhead) {
 Ref<ExpectationCare> AddWishBubble(Object& overhead) {
     Object& content = AddBillboard(overhead, "Wish");
     content.AddComponent<Theme::Flourish>(Theme::Flourish::Kind::PopIn);
-    Object& canvas = AddSignCanvas(content, kWishSize, SignOrder::Wish, 0.05f);
-    Object& bubble = Theme::AddBubble(canvas, "Bubble", Region::Centered(kWishSize));
+    Object& canvas = AddSignCanvas(content, kWishSize, SignOrder::Wish, kWishOffset);
+    // Turned so that its tail points at the head.
+    Theme::AddBubble(canvas, "Bubble", Region::Centered(kWishSize)).GetTransform().SetLocalEulerAngles({0, 0, 90});
 
     const auto wish = overhead.AddComponent<ExpectationCare>();
     wish->expectationContent = content;
     wish->careSpriteResource = CareIcons();
-    wish->careImage = AddImage(bubble, "Icon", Region::Fill(9), {});
+    wish->careImage = AddImage(canvas, "Icon", Region::Fill(9), {});
     return wish;
 }
 
 Ref<FeedbackPopUp> AddNoSeatBubble(Object& overhead) {
     const auto popUp = AddBillboard(overhead, "NoSeat").AddComponent<FeedbackPopUp>();
-    Object& aboveWish = popUp->GetObject().AddChild("AboveWish", {.at = {0, kWishSize.y * kWorldCanvasUnit, 0}});
-    Object& holder = aboveWish.AddChild("Holder");
-    Object& canvas = AddSignCanvas(holder, kNoSeatSize, SignOrder::NoSeat, 0.1f);
+    Object& holder = popUp->GetObject().AddChild("AboveWish", {.at = {kNoSeatOffset, 0}}).AddChild("Holder");
+    Object& canvas = AddSignCanvas(holder, kNoSeatSize, SignOrder::NoSeat, {0, 0});
     Theme::AddBadge(canvas, "Badge", Region::Centered(kNoSeatSize), Theme::kRed, "No seat!");
 
     popUp->popUpHolder = holder.GetTransform();

@@ -20,8 +20,9 @@ constexpr std::array kChairColors{Theme::kPink.face, Theme::kBlue.face, Theme::k
 Ref<Queue> AddQueue(Object& reception, Vec3 head, const ReceptionPlaces& places, int limit) {
     const auto queue = reception.Add<Queue>("Queue", {.at = head});
     queue->maxQueueElementAmount = limit;
+    queue->pointSpace = places.queueSpacing;
     for (int i = 0; i < places.queuePoints; ++i) {
-        const float back = static_cast<float>(i) * places.queueSpacing;
+        const float back = static_cast<float>(i) * queue->pointSpace;
         queue->queuePoints.push_back(AddAnchor(queue->GetObject(), "Point", -kForward * back));
     }
     return queue;

@@ -5,6 +5,10 @@
 
 #include "salon/prelude.h"
 
+namespace Engine {
+class Spline;
+}
+
 namespace Game::Orchidia {
 
 class Customer;
@@ -15,6 +19,10 @@ public:
     /// From the desk backward. Customers beyond the last point share it.
     std::vector<Ref<Transform>> queuePoints;
     int maxQueueElementAmount = 0;
+    /// For whoever lays the points out: the line they follow, their size and their distance. Play reads none of these.
+    Ref<Spline> queueSpline;
+    float pointSize = 0;
+    float pointSpace = 0;
 
     Ref<Customer> GetHeadOfQueue() const { return _firstQueueElement; }
     bool IsQueueAvailable() const { return std::ssize(_queueElements) < maxQueueElementAmount; }

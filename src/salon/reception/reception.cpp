@@ -140,7 +140,8 @@ void Reception::RegisterCustomer() {
     head->LeaveFromQueue();
     _registeredCustomer = true;
     if (const Ref<Customer> waiting = waitingRoom->GetWaitingQueueElement()) {
-        waiting->DirectRoomToQueue();
+        _directedQueue = waiting;
+        _directedQueue->DirectRoomToQueue();
     }
 }
 

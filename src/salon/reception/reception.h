@@ -60,6 +60,8 @@ private:
     void CheckEmptyCareStatus(Ref<Customer> customer) const;
     void RegisterCustomer();
 
+    /// The customer last called from the waiting room.
+    Ref<Customer> _directedQueue;
     Ref<IWorkArea> _reservedWorkArea;
     bool _registeredCustomer = false;
     Work _work{*this};

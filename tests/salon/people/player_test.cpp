@@ -1,6 +1,7 @@
 #include "salon/characters/player.h"
 
 #include "engine/storage/save_store.h"
+#include "framework/managers/sound_manager.h"
 #include "salon/camera/camera_manager.h"
 #include "salon/characters/character_upgrade.h"
 #include "salon/characters/currency_transfer.h"
@@ -94,6 +95,21 @@ TEST_F(PlayerTest, WorkSpeedShortensCaresButNotRegistrations) {
     ASSERT_TRUE(Reaches(Admit({HairDye}), CustomerState::Reception));
     StandIn(salon.reception->workZone, 1.8s);
     EXPECT_TRUE(salon.player->InWorkProcess());
+}
+
+TEST_F(PlayerTest, TheSoundOfACareEndsWhenThePlayerOrTheLevelLeaves) {
+    Open({.machines = {HairWash}});
+    const Object& loop = SoundManager::Instance()->careLoopSource->GetObject();
+    Seat({HairWash});
+    StandIn(Machine(HairWash)->workZone, 1s);
+    EXPECT_TRUE(loop.IsActive());
+    StepAway();
+    EXPECT_FALSE(loop.IsActive());
+
+    StandIn(Machine(HairWash)->workZone, 0.1s);
+    ASSERT_TRUE(loop.IsActive());
+    RestartLevel();
+    EXPECT_FALSE(loop.IsActive());
 }
 
 TEST_F(PlayerTest, AStatUpgradeReachesOnlyItsKindOfCharacterAndIsSaved) {
