@@ -17,6 +17,8 @@ inline constexpr int kZone = 10;
 inline constexpr int kBill = 11;
 /// What a finger can press.
 inline constexpr int kTappable = 12;
+/// Stops the player where customers and workers walk through.
+inline constexpr int kPlayerBarrier = 13;
 } // namespace Layer
 
 /// Makes the object notice the characters on `noticed` who step on a patch of floor of `size` around it.

@@ -4,6 +4,7 @@
 
 #include "apps/common/prelude.h"
 #include "engine/core/geometry.h"
+#include "salon/care/care_type.h"
 
 /// Where everything stands, in metres. A `Rect` is a piece of floor: its y is the world's z.
 ///
@@ -37,6 +38,16 @@ inline constexpr Rect kStageFloor{{-kStageWidth / 2, 0}, {kStageWidth / 2, kBack
 /// Each row of a stage holds the two machines of one care.
 inline constexpr std::array kRows{2.7f, 7.1f, 11.5f};
 inline constexpr std::array kColumns{-1.9f, 2.2f};
+
+constexpr Wing WingOf(CareType care) {
+    return kWings.at(static_cast<std::size_t>(care) / kRows.size());
+}
+
+/// Where a care's first or second machine stands, from its stage's origin.
+constexpr Vec3 PlaceOf(CareType care, std::size_t column) {
+    return {kColumns.at(column), 0, kRows.at(static_cast<std::size_t>(care) % kRows.size())};
+}
+
 /// The way from the lobby into a side stage.
 inline constexpr float kGateWidth = 2.6f;
 
@@ -52,8 +63,8 @@ inline constexpr std::array kWaitingChairs{Vec3{-5.7f, 0, -3.3f}, Vec3{-6.9f, 0,
 inline constexpr std::array kWorkerIdlePoints{Vec3{6, 0, -4.3f}, Vec3{7.3f, 0, -4.3f}, Vec3{8.6f, 0, -4.3f},
                                               Vec3{6, 0, -5.7f}, Vec3{7.3f, 0, -5.7f}, Vec3{8.6f, 0, -5.7f}};
 inline constexpr float kQueueSpacing = 1.15f;
-inline constexpr Vec3 kPlayerStart{1, 0, -6.8f};
-inline constexpr Vec3 kStartingMoney{1, 0, -1};
+inline constexpr Vec3 kPlayerStart{0.6f, 0, -2.2f};
+inline constexpr Vec3 kStartingMoney{1, 0, -6.2f};
 
 inline constexpr float kDoorWidth = 1.9f;
 inline constexpr Vec3 kEntrance{kReception.x, 0, kLobby.min.y};
@@ -64,8 +75,8 @@ inline constexpr float kOutOfSight = -15.2f;
 
 inline constexpr Rect kLane{{kStages.max.x + 0.3f, kKerb}, {kStages.max.x + 3.1f, 70}};
 inline constexpr Vec3 kTruckStop{kStages.max.x + 1.6f, 0, 11};
-inline constexpr Vec3 kOilRack{11.9f, 0, 11.7f};
-inline constexpr Vec3 kTrash{9.3f, 0, 12};
+inline constexpr Vec3 kOilRack{12.3f, 0, 11.7f};
+inline constexpr Vec3 kTrash{8.95f, 0, 12};
 
 /// The camera follows the player only so far, to keep the salon in the picture rather than its garden.
 inline constexpr Rect kCameraRange{{-9.6f, -5.4f}, {11.6f, 7}};

@@ -1,6 +1,7 @@
 #include "apps/common/models/palette.h"
 #include "apps/common/models/props.h"
 #include "apps/common/models/shapes.h"
+#include "apps/salon/builders/layers.h"
 #include "apps/salon/building/building.h"
 #include "apps/salon/building/decor.h"
 #include "apps/salon/building/floors.h"
@@ -95,9 +96,11 @@ void BuildStaffRoom(Scenery& scenery) {
 } // namespace
 
 void BuildHouse(Object& parent) {
-    const Vec3 ground{kStages.Size().x, 1, kBackWall - kOutOfSight + 1};
-    parent.AddChild("Ground").AddComponent<BoxCollider>(ground, Vec3{0, -0.5f, kBackWall - ground.z / 2});
-    AddObstacle(parent, Rect{{kStages.min.x, kBackWall - 0.1f}, {kStages.max.x, kBackWall + 1}});
+    AddObstacle(parent, {{kStages.min.x, -1, kOutOfSight - 1}, {kStages.max.x, 0, kBackWall}});
+    AddObstacle(parent, ObstacleOn({{kStages.min.x, kBackWall - 0.1f}, {kStages.max.x, kBackWall + 1}}));
+    Object& doors = parent.AddChild("Doors");
+    doors.layer = Layer::kPlayerBarrier;
+    doors.AddComponent<BoxCollider>(Vec3{kLobby.Size().x, 4, 1}, Vec3{0, 2, kLobby.min.y - 0.5f});
 
     Scenery scenery(parent);
     BuildLobbyFloor(scenery);

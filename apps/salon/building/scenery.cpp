@@ -1,14 +1,11 @@
 #include "apps/salon/building/scenery.h"
 
 #include "apps/common/models/add_model.h"
+#include "apps/salon/builders/layers.h"
 #include "engine/graphics/world_text.h"
-#include "engine/physics/collider.h"
 
 namespace Game::Orchidia {
 namespace {
-
-/// Taller than any bill is thrown, so that none comes to rest on top of the furniture.
-constexpr float kObstacleHeight = 6;
 
 Ref<MeshRenderer> AddStill(Object& parent, const Model& model, Vec3 at, float yaw) {
     const auto renderer = AddModel(parent, "Scenery", ToMesh(model), {.at = at, .turn = {0, yaw, 0}});
@@ -27,8 +24,8 @@ void Scenery::Stand(const Model& model, Vec3 at, float yaw) {
 }
 
 void Scenery::Furnish(const Model& model, Vec3 at, float yaw) {
-    const Model placed = model.Turn(0, yaw, 0);
-    AddObstacle(_parent, AddStill(_parent, placed, at, 0)->mesh->LocalBounds()).GetTransform().Translate(at);
+    const Bounds box = AddStill(_parent, model.Turn(0, yaw, 0), at, 0)->mesh->LocalBounds();
+    AddObstacle(_parent, ObstacleOn({{at.x + box.min.x, at.z + box.min.z}, {at.x + box.max.x, at.z + box.max.z}}));
 }
 
 void Scenery::Write(std::string text, Color color, float size, Vec3 at, float lean) {
@@ -36,16 +33,6 @@ void Scenery::Write(std::string text, Color color, float size, Vec3 at, float le
     lettering->text = std::move(text);
     lettering->style = {.size = size, .color = color, .bold = true};
     lettering->sortingOrder = -1;
-}
-
-Object& AddObstacle(Object& parent, const Rect& floor) {
-    Object& obstacle = parent.AddChild("Obstacle", {.at = {floor.Center().x, kObstacleHeight / 2, floor.Center().y}});
-    obstacle.AddComponent<BoxCollider>(Vec3{floor.Size().x, kObstacleHeight, floor.Size().y});
-    return obstacle;
-}
-
-Object& AddObstacle(Object& parent, const Bounds& footprint) {
-    return AddObstacle(parent, Rect{{footprint.min.x, footprint.min.z}, {footprint.max.x, footprint.max.z}});
 }
 
 } // namespace Game::Orchidia

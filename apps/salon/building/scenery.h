@@ -26,8 +26,9 @@ private:
     Object& _parent;
 };
 
-/// Adds an unseen obstacle on a piece of floor.
-Object& AddObstacle(Object& parent, const Rect& floor);
-Object& AddObstacle(Object& parent, const Bounds& footprint);
+/// The obstacle that stands on a piece of floor: taller than any bill is thrown, so that none comes to rest on it.
+constexpr Bounds ObstacleOn(const Rect& floor) {
+    return {{floor.min.x, 0, floor.min.y}, {floor.max.x, 6, floor.max.y}};
+}
 
 } // namespace Game::Orchidia

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/core/app.h"
+
+namespace Game::Orchidia {
+
+Engine::AppDefinition DefineSalon();
+
+} // namespace Game::Orchidia
