@@ -18,7 +18,8 @@ TandrilCore& Core() {
 void WarnUnlessReady(std::string_view property) {
     if (!IsReady()) {
         TandrilLogger::LogAlways(fmt::format("Tandril id is not ready yet!\nYou should listen "
-                                             "`TandrilCallbacks.OnSDKInitialized` event before using {}", property),
+                                             "`TandrilCallbacks.OnSDKInitialized` event before using {}",
+                                             property),
                                  TandrilLogType::Warning);
     }
 }
@@ -47,11 +48,13 @@ const TandrilSDK::AppSettings& AppSettings() {
 }
 
 std::string TandrilId() {
-    WarnUnlessReady("TandrilId"); return Core().TandrilId();
+    WarnUnlessReady("TandrilId");
+    return Core().TandrilId();
 }
 
 std::string ClientId() {
-    WarnUnlessReady("ClientId"); return Core().ClientId();
+    WarnUnlessReady("ClientId");
+    return Core().ClientId();
 }
 
 std::string VendorId() {
@@ -104,11 +107,14 @@ void ShowForceUpdate(const std::string& title, const std::string& message) {
 
 void ShowSupportView(std::string_view subject, std::string_view body) {
     const std::string text = fmt::format("{}\n\nVesk ID: {}\nIDFV: {}", body, TandrilId(), VendorId());
-App::Current().Host<IDevice>().OpenUrl(fmt::format("mailto:{}?subject={}&body={}", Settings().supportMailAddress, Utils::ReplaceEscapeCharsForUrl(subject), Utils::ReplaceEscapeCharsForUrl(text)));
+    App::Current().Host<IDevice>().OpenUrl(fmt::format("mailto:{}?subject={}&body={}", Settings().supportMailAddress,
+                                                       Utils::ReplaceEscapeCharsForUrl(subject),
+                                                       Utils::ReplaceEscapeCharsForUrl(text)));
 }
 
 void LevelStarted(int level, std::string levelName, std::optional<Params> parameters) {
-    DiagnosticUtils::Instance().SetCurrentLevel(level, levelName); Core().Events().ProgressionEvent(LevelStatus::Start, {level, std::move(levelName), 0}, std::move(parameters));
+    DiagnosticUtils::Instance().SetCurrentLevel(level, levelName);
+    Core().Events().ProgressionEvent(LevelStatus::Start, {level, std::move(levelName), 0}, std::move(parameters));
 }
 
 void LevelSucceeded(int level, std::string levelName, std::optional<Params> parameters) {
@@ -123,7 +129,8 @@ void Event(std::string_view name, int level, std::optional<Params> parameters) {
     Core().Events().SendCustomEvent(name, {.level = level}, std::move(parameters));
 }
 
-void Transaction(std::string_view name, int level, std::string source, std::int64_t amount, std::int64_t remainAmount, std::optional<Params> parameters) {
+void Transaction(std::string_view name, int level, std::string source, std::int64_t amount, std::int64_t remainAmount,
+                 std::optional<Params> parameters) {
     Core().Events().TransactionEvent(name, level, std::move(source), amount, remainAmount, std::move(parameters));
 }
 

@@ -34,10 +34,11 @@ Region InTopRow(Vec2 corner, float offset, Vec2 size) {
 }
 
 /// The button in the given place of the column under one of the upper corners.
-Ref<Button> AddCornerButton(Object& hud, std::string name, Vec2 corner, int place, const Tone& tone, std::string_view glyph) {
-    const Vec2 offset{(1 - 2 * corner.x) * kScreenMargin, -kScreenMargin - static_cast<float>(place) * (kTouchSize + kGap)};
-    return AddIconButton(hud, std::move(name), Region::At(corner, offset, Vec2{kTouchSize}), tone,
-                         Glyph(glyph));
+Ref<Button> AddCornerButton(Object& hud, std::string name, Vec2 corner, int place, const Tone& tone,
+                            std::string_view glyph) {
+    const Vec2 offset{(1 - 2 * corner.x) * kScreenMargin,
+                      -kScreenMargin - static_cast<float>(place) * (kTouchSize + kGap)};
+    return AddIconButton(hud, std::move(name), Region::At(corner, offset, Vec2{kTouchSize}), tone, Glyph(glyph));
 }
 
 void AddPlayerLevel(GamePanel& panel) {
@@ -80,10 +81,13 @@ void AddDebugButtons(GamePanel& panel, const GameUiOptions& options) {
     const auto editor = AddCornerButton(buttons, "Debug", Anchor::kTopRight, 1, kGrey, "bug");
     editor->onClick.Connect(&panel, &GamePanel::EditorButtonTapped);
     panel.editorButton = editor->GetObject();
-    AddCornerButton(buttons, "Restart", Anchor::kTopRight, 2, kGrey, "replay")->onClick.Connect(&panel, &GamePanel::ReplayButtonTapped);
+    AddCornerButton(buttons, "Restart", Anchor::kTopRight, 2, kGrey, "replay")
+        ->onClick.Connect(&panel, &GamePanel::ReplayButtonTapped);
     if (options.playerLevelHud) {
-        AddCornerButton(buttons, "AddStar", Anchor::kTopLeft, 1, kGrey, "star")->onClick.Connect(&panel, &GamePanel::AddStart);
-        AddCornerButton(buttons, "AddLevel", Anchor::kTopLeft, 2, kGrey, "arrow_up")->onClick.Connect(&panel, &GamePanel::CompletedLevel);
+        AddCornerButton(buttons, "AddStar", Anchor::kTopLeft, 1, kGrey, "star")
+            ->onClick.Connect(&panel, &GamePanel::AddStart);
+        AddCornerButton(buttons, "AddLevel", Anchor::kTopLeft, 2, kGrey, "arrow_up")
+            ->onClick.Connect(&panel, &GamePanel::CompletedLevel);
     }
 }
 

@@ -27,9 +27,9 @@ void AddTrail(Object& hint, HintGesture gesture) {
     if (gesture == HintGesture::Roam) {
         AddImage(hint, "Trail", Region::Centered({180, 180}, kTrailCenter), Icon("loop"));
     } else {
-        Object& trail = AddShape(hint, "Trail", Region::Centered({2 * kReach.x + 36, 26}, kTrailCenter),
-                                 kInk, Image::kFullyRound)
-                            ->GetObject();
+        Object& trail =
+            AddShape(hint, "Trail", Region::Centered({2 * kReach.x + 36, 26}, kTrailCenter), kInk, Image::kFullyRound)
+                ->GetObject();
         AddShape(trail, "Inside", Region::Fill({4, 3, 4, 6}), kWhite, Image::kFullyRound);
     }
 }

@@ -71,7 +71,8 @@ void DebugConsole::Build(Object& root) {
     const WidgetSkin skin{.accent = kPlate, .track = kClear};
     Object& canvas = AddOverlayCanvas(root, "Canvas", kSortingOrder)->GetObject();
 
-    const auto badge = AddTextButton(canvas, "Badge", Region::At(Anchor::kBottomLeft, Vec2{kMargin}, kButtonSize), "", skin);
+    const auto badge =
+        AddTextButton(canvas, "Badge", Region::At(Anchor::kBottomLeft, Vec2{kMargin}, kButtonSize), "", skin);
     badge->onClick.Connect(this, [this] { SetOpen(true); });
     _badge = badge->GetObject();
     _counts = badge->GetComponentInChildren<Label>();

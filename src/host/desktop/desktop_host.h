@@ -10,8 +10,8 @@
 #include "host/desktop/sdl_input.h"
 #include "host/desktop/system_clock.h"
 #include "host/desktop/window.h"
-#include "host/stand_ins/stand_ins.h"
 #include "host/gl/gl_renderer.h"
+#include "host/stand_ins/stand_ins.h"
 
 namespace Host {
 

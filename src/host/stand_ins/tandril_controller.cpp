@@ -58,7 +58,9 @@ void NativeRequest(const JavaArguments& arguments) {
     const HttpRequest request{
         .method = Text(arguments, 0),
         .url = Text(arguments, 1),
-        .headers = {{"Content-Type", "application/json"}, {"Authorization", Text(arguments, 4)}, {"App-Id", Text(arguments, 3)}},
+        .headers = {{"Content-Type", "application/json"},
+                    {"Authorization", Text(arguments, 4)},
+                    {"App-Id", Text(arguments, 3)}},
         .body = Text(arguments, 2),
     };
     const int tryCount = std::get<BoxedInteger>(arguments.at(5)).value;
@@ -119,8 +121,9 @@ void TandrilController::DefineFacts(JavaProxy& controller) {
     controller.DefineMethod("getFirstInstallTime", [this] { return _installation.firstInstallTime; });
     controller.DefineMethod("getLocale", [device] { return device->Facts().locale; });
     controller.DefineMethod("getMemoryUsage", [device] { return device->UsedMemoryMb(); });
-    controller.DefineMethod("getMemoryUsagePercentage",
-                            [device] { return 100 * device->UsedMemoryMb() / std::max(device->Facts().systemMemoryMb, 1); });
+    controller.DefineMethod("getMemoryUsagePercentage", [device] {
+        return 100 * device->UsedMemoryMb() / std::max(device->Facts().systemMemoryMb, 1);
+    });
 }
 
 void TandrilController::DefineConsent(JavaProxy& controller) {

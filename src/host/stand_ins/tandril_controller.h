@@ -30,11 +30,11 @@ private:
         /// The answer to the consent form; empty until it is given.
         std::optional<bool> consents;
 
-    static void Describe(auto& type) {
-        type.Field("firstInstallTime", &Installation::firstInstallTime);
-        type.Field("advertisingId", &Installation::advertisingId);
-        type.Field("consents", &Installation::consents);
-    }
+        static void Describe(auto& type) {
+            type.Field("firstInstallTime", &Installation::firstInstallTime);
+            type.Field("advertisingId", &Installation::advertisingId);
+            type.Field("consents", &Installation::consents);
+        }
     };
 
     Engine::JavaHandle Initialize(const Engine::Json& settings, Engine::JavaHandle callback);

@@ -22,7 +22,8 @@ std::vector<Ref<IAdapter>> Adapters() {
 
 void AddAdapter(std::type_index interface, Ref<IAdapter> adapter) {
     const IAdapter& loaded = *adapter;
-    TandrilLogger::Log(fmt::format("Loaded adapter: {} order {}", FullTypeName(typeid(loaded)), loaded.Order()), "Adapters");
+    TandrilLogger::Log(fmt::format("Loaded adapter: {} order {}", FullTypeName(typeid(loaded)), loaded.Order()),
+                       "Adapters");
     if (!GetAdapter(interface)) {
         Registry::Instance().interfaces.push_back(interface);
         Registry::Instance().adapters.push_back(adapter);

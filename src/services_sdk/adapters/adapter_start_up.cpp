@@ -39,7 +39,8 @@ void Start(Ref<IAdapter> adapter, const std::shared_ptr<Tally>& tally) {
 
 RemoteConfigData RemoteConfigs() {
     const auto analytics = AdapterLoader::GetAdapter<IAnalyticsAdapter>();
-    return analytics ? analytics->GetRemoteConfigs<RemoteConfigData>().value_or(RemoteConfigData()) : RemoteConfigData();
+    return analytics ? analytics->GetRemoteConfigs<RemoteConfigData>().value_or(RemoteConfigData())
+                     : RemoteConfigData();
 }
 
 void StartAds(const RemoteConfigData& configs) {

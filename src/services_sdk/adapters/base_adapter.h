@@ -36,7 +36,9 @@ public:
 
 protected:
     virtual void SetInitialized(bool initialized) { _isInitialized = initialized; }
-    virtual void InvokeOnProgressChanged(Tag adapterTag, float progress) { _onProgressChanged.Raise(adapterTag, progress); }
+    virtual void InvokeOnProgressChanged(Tag adapterTag, float progress) {
+        _onProgressChanged.Raise(adapterTag, progress);
+    }
 
     /// Reports the result, and drops those who heard it.
     void InvokeOnInitialized(bool success, std::string message) {

@@ -10,9 +10,15 @@
 namespace TandrilSDK {
 
 enum class CallbackType {
-    OnPluginInitialized, OnSDKInitialized, OnConsentResulted, OnSessionStarted, OnSessionEnded, OnLoadingProgress,
+    OnPluginInitialized,
+    OnSDKInitialized,
+    OnConsentResulted,
+    OnSessionStarted,
+    OnSessionEnded,
+    OnLoadingProgress,
 };
-DESCRIBE_ENUM(CallbackType, OnPluginInitialized, OnSDKInitialized, OnConsentResulted, OnSessionStarted, OnSessionEnded, OnLoadingProgress)
+DESCRIBE_ENUM(CallbackType, OnPluginInitialized, OnSDKInitialized, OnConsentResulted, OnSessionStarted, OnSessionEnded,
+              OnLoadingProgress)
 
 /// The half of `Callback` that does not depend on the arguments.
 class CallbackBase {

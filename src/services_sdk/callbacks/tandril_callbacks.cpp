@@ -41,7 +41,7 @@ Callback<>& OnSessionEnded() {
     return Hub::Instance().sessionEnded;
 }
 
-Callback<Tag,float,float>& OnLoadingProgress() {
+Callback<Tag, float, float>& OnLoadingProgress() {
     return Hub::Instance().loadingProgress;
 }
 
@@ -51,7 +51,8 @@ void InvokeEvent(CallbackType type, const std::any& param) {
         case CallbackType::OnSDKInitialized: return OnSDKInitialized().Invoke();
         case CallbackType::OnSessionStarted: return OnSessionStarted().Invoke();
         case CallbackType::OnSessionEnded: return OnSessionEnded().Invoke();
-        case CallbackType::OnConsentResulted: return OnConsentResulted().Invoke(std::any_cast<AuthorizationStatus>(param));
+        case CallbackType::OnConsentResulted:
+            return OnConsentResulted().Invoke(std::any_cast<AuthorizationStatus>(param));
         case CallbackType::OnLoadingProgress:
             if (const auto* report = std::any_cast<LoadingProgress>(&param)) {
                 OnLoadingProgress().Invoke(report->source, report->progress, report->totalProgress);

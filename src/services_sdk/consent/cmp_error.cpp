@@ -18,7 +18,8 @@ int CmpError::GetCode(int code) {
 }
 
 std::string CmpError::ToString() const {
-    return fmt::format("Code: {}, Message: {}, CmpCode: {}, CmpMessage: {}", EnumName(Code), Message, CmpCode, CmpMessage);
+    return fmt::format("Code: {}, Message: {}, CmpCode: {}, CmpMessage: {}", EnumName(Code), Message, CmpCode,
+                       CmpMessage);
 }
 
 } // namespace TandrilSDK

@@ -66,7 +66,8 @@ void TandrilCore::ShowCompliancePopup(const BaseComplianceData& compliance) {
 bool TandrilCore::HasNewAppUpdate(UpdateType type) const {
     const auto& settings = _open.Result().settings;
     return settings && settings->appUpdate && settings->appUpdate->UpdateType() == type &&
-           VersionCheckUtils::CompareVersions(appVersion, settings->appUpdate->appVersion) == VersionComparisonResult::Lesser;
+           VersionCheckUtils::CompareVersions(appVersion, settings->appUpdate->appVersion) ==
+               VersionComparisonResult::Lesser;
 }
 
 void TandrilCore::ReportProgress(Tag source, float progress, float totalProgress) {
@@ -136,7 +137,8 @@ void TandrilCore::OnSetConsentResult(const std::string& status) {
     TandrilLogger::Log("SetConsentResult called with " + status);
     consentStatus = EnumExtensions::ToEnum<AuthorizationStatus>(status);
     _advertisementId = Plugin().GetAdvertisementId();
-    _events.SendActivityEvent(ActivityKind::AttUpdate, TandrilEvent::kConsentStatus, {}, Params::New().Set("status", status));
+    _events.SendActivityEvent(ActivityKind::AttUpdate, TandrilEvent::kConsentStatus, {},
+                              Params::New().Set("status", status));
     TandrilDispatcher::Instance()->Queue().Post([core = Ref(this)] { core->RequestUserUpdate(); });
     TandrilCallbacks::InvokeEvent(CallbackType::OnConsentResulted, consentStatus);
 }

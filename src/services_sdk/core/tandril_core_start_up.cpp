@@ -102,7 +102,8 @@ void TandrilCore::SendAppOpenEvent(const Stopwatch& stopwatch) {
                                   .Set("real_time_since_startup", stopwatch.Milliseconds(TimeBase::Real))
                                   .Set("is_first_open", IsFirstOpen())
                                   .Set("first_install_time", firstInstallTime);
-    _events.SendActivityEvent(IsFirstOpen() ? ActivityKind::Install : ActivityKind::Event, TandrilEvent::kAppOpen, {}, parameters);
+    _events.SendActivityEvent(IsFirstOpen() ? ActivityKind::Install : ActivityKind::Event, TandrilEvent::kAppOpen, {},
+                              parameters);
 }
 
 bool TandrilCore::PassesGates() {

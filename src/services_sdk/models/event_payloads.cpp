@@ -10,8 +10,11 @@ namespace TandrilSDK {
 
 EventPayload::EventPayload(ActivityKind kind, std::string_view name, LevelData levelData,
                            std::optional<Params> eventParameters)
-    : activityKind(EnumExtensions::ToSnakeCaseString(kind)), eventName(name), level(levelData.level),
-      levelName(std::move(levelData.levelName)), levelTime(levelData.levelTime) {
+    : activityKind(EnumExtensions::ToSnakeCaseString(kind)),
+      eventName(name),
+      level(levelData.level),
+      levelName(std::move(levelData.levelName)),
+      levelTime(levelData.levelTime) {
     if (eventParameters) {
         parameters = std::move(*eventParameters);
         parameters.ToJson();
@@ -31,12 +34,13 @@ std::string EventPayload::ToJson() const {
 
 std::shared_ptr<DiagnosticPayload> DiagnosticPayload::New(std::string_view eventName) {
     const DiagnosticUtils& diagnostics = DiagnosticUtils::Instance();
-    return std::make_shared<DiagnosticPayload>(ActivityKind::Event, eventName, LevelData(),
-                                               Params::New()
-                                                   .Set("fps", diagnostics.AverageFps())
-                                                   .Set("memory_total", diagnostics.SystemMemorySize())
-                                                   .Set("memory_usage", diagnostics.MemoryUsage())
-                                                   .Set("memory_usage_percentage", diagnostics.MemoryUsagePercentage()));
+    return std::make_shared<DiagnosticPayload>(
+        ActivityKind::Event, eventName, LevelData(),
+        Params::New()
+            .Set("fps", diagnostics.AverageFps())
+            .Set("memory_total", diagnostics.SystemMemorySize())
+            .Set("memory_usage", diagnostics.MemoryUsage())
+            .Set("memory_usage_percentage", diagnostics.MemoryUsagePercentage()));
 }
 
 SessionPayload SessionPayload::New(std::int64_t sessionId) {
@@ -54,10 +58,13 @@ std::string SessionPayload::ToJson() const {
     return Utils::ToJsonOrEmpty(*this);
 }
 
-TransactionPayload::TransactionPayload(std::string_view name, LevelData levelData, std::optional<Params> eventParameters,
-                                       std::string source, std::int64_t amount, std::int64_t remainAmount)
+TransactionPayload::TransactionPayload(std::string_view name, LevelData levelData,
+                                       std::optional<Params> eventParameters, std::string source, std::int64_t amount,
+                                       std::int64_t remainAmount)
     : EventPayload(ActivityKind::Event, name, std::move(levelData), std::move(eventParameters)),
-      source(std::move(source)), amount(amount), remainAmount(remainAmount) {}
+      source(std::move(source)),
+      amount(amount),
+      remainAmount(remainAmount) {}
 
 std::string TransactionPayload::ToJson() const {
     return Utils::ToJsonOrEmpty(*this);

@@ -16,9 +16,7 @@ public:
     void SetValue(std::string value) { _android = std::move(value); }
     const std::string& ToString() const { return _android; }
 
-    static void Describe(auto& type) {
-        type.Field("android", &PlatformData::_android);
-    }
+    static void Describe(auto& type) { type.Field("android", &PlatformData::_android); }
 
 private:
     std::string _android;

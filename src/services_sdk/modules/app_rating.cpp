@@ -36,7 +36,8 @@ void AppRating::ShowRatingPopup() {
         return;
     }
     TandrilLogger::LogWarning(
-        starterConfig.IsEnabled ? "App rating has been shown before!" : "App ratings is not enabled from config!", kLogPrefix);
+        starterConfig.IsEnabled ? "App rating has been shown before!" : "App ratings is not enabled from config!",
+        kLogPrefix);
     GetObject().Destroy();
 }
 
@@ -51,7 +52,8 @@ void AppRating::OnUpdate() {
 }
 
 void AppRating::InitUrl() {
-    const std::string& id = starterConfig.StoreId.empty() ? App::Current().Definition().identifier : starterConfig.StoreId;
+    const std::string& id =
+        starterConfig.StoreId.empty() ? App::Current().Definition().identifier : starterConfig.StoreId;
     _url = fmt::format(kAndroidRatingUri, Utils::ReplaceEscapeCharsForUrl(id));
 }
 

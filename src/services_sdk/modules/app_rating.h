@@ -26,7 +26,9 @@ struct AppRatingSaveData {
 
 /// Asks the user for a store review, once ever. It destroys itself when it has nothing left to do, and saves its
 /// record when it is destroyed.
-class AppRating final : public BaseModule<AppRating>, public IStarter<AppRatingConfig>, public ISave<AppRatingSaveData> {
+class AppRating final : public BaseModule<AppRating>,
+                        public IStarter<AppRatingConfig>,
+                        public ISave<AppRatingSaveData> {
 public:
     static constexpr std::string_view kLogPrefix = "AppRating";
     static constexpr std::string_view kSaveKey = "app_rating";

@@ -17,8 +17,9 @@ constexpr const char* kNoNetworkIcon = R"(<svg xmlns="http://www.w3.org/2000/svg
 Ref<TandrilUI> BuildTandrilUI(Object& root) {
     Object& canvas = AddOverlayCanvas(root, "Canvas")->GetObject();
     const auto view = AddElement<OfflineView>(canvas, "OfflineView", Region::Fill());
-    const SystemDialog dialog = AddSystemDialog(view->GetObject(), "You are offline", "Connect to the internet to go on.",
-                                                {Texture::FromSvg("No network", kNoNetworkIcon)});
+    const SystemDialog dialog =
+        AddSystemDialog(view->GetObject(), "You are offline", "Connect to the internet to go on.",
+                        {Texture::FromSvg("No network", kNoNetworkIcon)});
     view->panel = dialog.panel;
     view->icon = dialog.icon;
     view->txtTitle = dialog.title;

@@ -47,10 +47,11 @@ void Request::Refresh() {
 std::string Request::ToString() const {
     using StringExtensions::BoolText;
     const BasePayload* payload = Data.get();
-    return fmt::format("type: {}, method: {}, url: {}, tryCount: {}, statusCode: {}, isOffline: {}, isFail: {}, "
-                       "lastTryTs: {}, sessionId: {}, data: {}, EventName: {}, Data: {}",
-                       EnumName(type), method, url, tryCount, statusCode, BoolText(isOffline), BoolText(isFail),
-                       lastTryTs, sessionId, data, EventName, payload ? FullTypeName(typeid(*payload)) : "");
+    return fmt::format(
+        "type: {}, method: {}, url: {}, tryCount: {}, statusCode: {}, isOffline: {}, isFail: {}, "
+        "lastTryTs: {}, sessionId: {}, data: {}, EventName: {}, Data: {}",
+        EnumName(type), method, url, tryCount, statusCode, BoolText(isOffline), BoolText(isFail), lastTryTs, sessionId,
+        data, EventName, payload ? FullTypeName(typeid(*payload)) : "");
 }
 
 std::string TandrilData::ToJson() const {

@@ -75,9 +75,7 @@ struct TandrilData {
 struct QueueData {
     std::vector<Request> queue;
 
-    static void Describe(auto& type) {
-        type.Field("queue", &QueueData::queue);
-    }
+    static void Describe(auto& type) { type.Field("queue", &QueueData::queue); }
 };
 
 } // namespace TandrilSDK

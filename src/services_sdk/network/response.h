@@ -21,8 +21,10 @@ struct Response {
     std::string Message;
 
     explicit Response(const HttpResponse& exchange)
-        : ResponseCode(exchange.status), IsConnectionError(exchange.result == HttpResult::ConnectionError),
-          IsProtocolError(exchange.result == HttpResult::ProtocolError), Success(exchange.result == HttpResult::Success) {
+        : ResponseCode(exchange.status),
+          IsConnectionError(exchange.result == HttpResult::ConnectionError),
+          IsProtocolError(exchange.result == HttpResult::ProtocolError),
+          Success(exchange.result == HttpResult::Success) {
         if (!Success) {
             Message = Utils::GetStringFromDictionary(Json::TryParse(exchange.body).value_or(Json()), "message");
         }

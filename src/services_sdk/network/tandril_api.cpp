@@ -27,11 +27,13 @@ void TandrilAPI::Request(TandrilSDK::Request request) {
     const std::string body = PrepareBody(request, request.url);
     const int tryCount = request.tryCount + 1;
     TandrilLogger::Try([&] {
-        _plugin.NativeRequest(request.method, request.url, body, _appId, Utils::GenerateHash(body, _appSecret), tryCount);
+        _plugin.NativeRequest(request.method, request.url, body, _appId, Utils::GenerateHash(body, _appSecret),
+                              tryCount);
     });
 }
 
-HttpRequest TandrilAPI::CreateRequest(const TandrilSDK::Request& request, std::string authToken, std::string bodyRaw) const {
+HttpRequest TandrilAPI::CreateRequest(const TandrilSDK::Request& request, std::string authToken,
+                                      std::string bodyRaw) const {
     return {
         .method = request.method,
         .url = request.url,

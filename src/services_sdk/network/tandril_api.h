@@ -17,7 +17,8 @@ public:
     using Handler = std::function<void(const Response<T>&)>;
 
     /// The plugin and the failed list must outlive the client.
-    TandrilAPI(std::string appId, std::string appSecret, TandrilPlugin& plugin, std::vector<TandrilSDK::Request>& failedList);
+    TandrilAPI(std::string appId, std::string appSecret, TandrilPlugin& plugin,
+               std::vector<TandrilSDK::Request>& failedList);
 
     /// Hands the request to the plugin, which sends it and reports only a failure.
     void Request(TandrilSDK::Request request);

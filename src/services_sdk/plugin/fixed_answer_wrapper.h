@@ -19,11 +19,17 @@ public:
     bool IsGdpr() override { return false; }
     bool CanShowAds() override { return false; }
     bool CanShowPersonalizedAds() override { return false; }
-    void NativeRequest(const std::string& method, const std::string& url, const std::string& body, const std::string& appId, const std::string& authToken, int tryCount) override { Unsupported(); }
+    void NativeRequest(const std::string& method, const std::string& url, const std::string& body,
+                       const std::string& appId, const std::string& authToken, int tryCount) override {
+        Unsupported();
+    }
     void ShowAlert(const std::string& title, const std::string& message) override { Unsupported(); }
     void ShowForceUpdate(const std::string& title, const std::string& message) override { Unsupported(); }
     void ShowNetworkOfflineView(const std::string& content, const std::string& buttonTitle) override { Unsupported(); }
-    void ShowBlockedPopupView(const std::string& title, const std::string& content, const std::string& warningContent, const std::string& buttonTitle) override { Unsupported(); }
+    void ShowBlockedPopupView(const std::string& title, const std::string& content, const std::string& warningContent,
+                              const std::string& buttonTitle) override {
+        Unsupported();
+    }
     void ShowPopupView(PopupType popupType, const PopupTexts& texts) override { Unsupported(); }
 
 protected:

@@ -51,9 +51,11 @@ void TandrilAndroidWrapper::InitializePlugin(const std::string& args) {
         const std::string settings = TandrilSettings::Required().GetInternalJsonSettings();
         auto& java = App::Current().Host<IJavaBridge>();
         JavaSide& side = JavaSide::Instance();
-        side.currentActivity = std::get<JavaHandle>(java.FindClass(IJavaBridge::kPlayerClass)->GetField("currentActivity"));
+        side.currentActivity =
+            std::get<JavaHandle>(java.FindClass(IJavaBridge::kPlayerClass)->GetField("currentActivity"));
         side.tandrilController = std::get<JavaHandle>(
-            java.FindClass(kJavaObjectName)->Call("initializePlugin", {side.currentActivity, settings, side.backgroundCallback}));
+            java.FindClass(kJavaObjectName)
+                ->Call("initializePlugin", {side.currentActivity, settings, side.backgroundCallback}));
     });
 }
 
@@ -74,7 +76,8 @@ std::string TandrilAndroidWrapper::GetLocale() {
 }
 
 std::string TandrilAndroidWrapper::GetConsentStatus() {
-    return std::string(EnumName(IsLimitAdTrackingEnabled() ? AuthorizationStatus::Denied : AuthorizationStatus::Authorized));
+    return std::string(
+        EnumName(IsLimitAdTrackingEnabled() ? AuthorizationStatus::Denied : AuthorizationStatus::Authorized));
 }
 
 std::string TandrilAndroidWrapper::GetAdvertisementId() {
@@ -101,7 +104,8 @@ bool TandrilAndroidWrapper::CanShowPersonalizedAds() {
     return Ask<bool>("canShowPersonalizedAds", false);
 }
 
-void TandrilAndroidWrapper::NativeRequest(const std::string& method, const std::string& url, const std::string& body, const std::string& appId, const std::string& authToken, int tryCount) {
+void TandrilAndroidWrapper::NativeRequest(const std::string& method, const std::string& url, const std::string& body,
+                                          const std::string& appId, const std::string& authToken, int tryCount) {
     Call("nativeRequest", {method, url, body, appId, authToken, BoxedInteger{tryCount}});
 }
 
@@ -117,12 +121,16 @@ void TandrilAndroidWrapper::ShowNetworkOfflineView(const std::string& content, c
     CallOnUiThread("showNetworkOfflineView", {content, buttonTitle});
 }
 
-void TandrilAndroidWrapper::ShowBlockedPopupView(const std::string& title, const std::string& content, const std::string& warningContent, const std::string& buttonTitle) {
+void TandrilAndroidWrapper::ShowBlockedPopupView(const std::string& title, const std::string& content,
+                                                 const std::string& warningContent, const std::string& buttonTitle) {
     Call("showBlockedPopupView", {title, content, warningContent, buttonTitle});
 }
 
 void TandrilAndroidWrapper::ShowPopupView(PopupType popupType, const PopupTexts& texts) {
-    CallOnUiThread("showPopupView", {EnumExtensions::ToUpperString(popupType), texts.title, texts.content, texts.buttonTitle, texts.privacyPolicyText, texts.privacyPolicyUrl, texts.termsOfServiceText, texts.termsOfServiceUrl, texts.dataRequestText, texts.dataRequestUrl});
+    CallOnUiThread("showPopupView",
+                   {EnumExtensions::ToUpperString(popupType), texts.title, texts.content, texts.buttonTitle,
+                    texts.privacyPolicyText, texts.privacyPolicyUrl, texts.termsOfServiceText, texts.termsOfServiceUrl,
+                    texts.dataRequestText, texts.dataRequestUrl});
 }
 
 int TandrilAndroidWrapper::GetMemoryUsage() {

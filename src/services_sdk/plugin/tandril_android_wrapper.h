@@ -21,11 +21,13 @@ public:
     bool IsGdpr() override;
     bool CanShowAds() override;
     bool CanShowPersonalizedAds() override;
-    void NativeRequest(const std::string& method, const std::string& url, const std::string& body, const std::string& appId, const std::string& authToken, int tryCount) override;
+    void NativeRequest(const std::string& method, const std::string& url, const std::string& body,
+                       const std::string& appId, const std::string& authToken, int tryCount) override;
     void ShowAlert(const std::string& title, const std::string& message) override;
     void ShowForceUpdate(const std::string& title, const std::string& message) override;
     void ShowNetworkOfflineView(const std::string& content, const std::string& buttonTitle) override;
-    void ShowBlockedPopupView(const std::string& title, const std::string& content, const std::string& warningContent, const std::string& buttonTitle) override;
+    void ShowBlockedPopupView(const std::string& title, const std::string& content, const std::string& warningContent,
+                              const std::string& buttonTitle) override;
     void ShowPopupView(PopupType popupType, const PopupTexts& texts) override;
     int GetMemoryUsage() override;
     int GetMemoryUsagePercentage() override;

@@ -19,8 +19,8 @@ void TandrilPlugin::HandleBackgroundCallback(std::string_view propsStr) {
         TandrilCallbacks::ForwardEvent(propsStr);
     } catch (const std::exception& exception) {
         const std::string name = Utils::GetStringFromDictionary(Json::TryParse(propsStr).value_or(Json()), "name");
-        TandrilLogger::LogError(fmt::format("Unable to notify due to an error in the callback '{}' due to exception: {}",
-                                            name, exception.what()));
+        TandrilLogger::LogError(fmt::format(
+            "Unable to notify due to an error in the callback '{}' due to exception: {}", name, exception.what()));
         Log::CurrentException({});
     }
 }

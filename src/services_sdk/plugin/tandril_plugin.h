@@ -44,11 +44,13 @@ public:
     virtual bool CanShowPersonalizedAds() = 0;
     virtual void RequestPermissionForAppTracking();
     /// Sends without an answer; a failure comes back to the core as the message "OnFailedRequest".
-    virtual void NativeRequest(const std::string& method, const std::string& url, const std::string& body, const std::string& appId, const std::string& authToken, int tryCount) = 0;
+    virtual void NativeRequest(const std::string& method, const std::string& url, const std::string& body,
+                               const std::string& appId, const std::string& authToken, int tryCount) = 0;
     virtual void ShowAlert(const std::string& title, const std::string& message) = 0;
     virtual void ShowForceUpdate(const std::string& title, const std::string& message) = 0;
     virtual void ShowNetworkOfflineView(const std::string& content, const std::string& buttonTitle) = 0;
-    virtual void ShowBlockedPopupView(const std::string& title, const std::string& content, const std::string& warningContent, const std::string& buttonTitle) = 0;
+    virtual void ShowBlockedPopupView(const std::string& title, const std::string& content,
+                                      const std::string& warningContent, const std::string& buttonTitle) = 0;
     virtual void ShowPopupView(PopupType popupType, const PopupTexts& texts) = 0;
     virtual int GetMemoryUsage() = 0;
     virtual int GetMemoryUsagePercentage() = 0;

@@ -19,8 +19,8 @@ inline constexpr std::string_view kOfflineSessionFile = "OfflineSession.dat";
 inline constexpr std::string_view kFirstInstallTime = "FirstInstallTime.dat";
 
 /// By `FileType`.
-inline constexpr std::array kFileNames = {kMainFolder, kTandrilDataQueueFile, kTandrilIdFile,
-                                          kOpenResponseCacheFile, kOfflineSessionFile, kFirstInstallTime};
+inline constexpr std::array kFileNames = {
+    kMainFolder, kTandrilDataQueueFile, kTandrilIdFile, kOpenResponseCacheFile, kOfflineSessionFile, kFirstInstallTime};
 
 /// The folder's full path.
 std::string DataFolder();

@@ -19,7 +19,8 @@ public:
         Registration& registration = Registered();
         if (!registration.instance && !registration.isQuitting) {
             const Ref<T> found = FindComponent<T>();
-            registration.instance = found ? found : Object::Create(std::string(TypeName<T>())).template AddComponent<T>();
+            registration.instance =
+                found ? found : Object::Create(std::string(TypeName<T>())).template AddComponent<T>();
         }
         return registration.instance;
     }

@@ -9,9 +9,10 @@
 namespace TandrilSDK::Utils {
 namespace {
 
-constexpr std::string_view kKnownCodes[] = {
-    "AF", "AR", "EU", "BY", "BG", "CA", "ZH", "CS", "DA", "NL", "EN", "ET", "FO", "FI", "FR", "DE", "EL", "IW", "HU", "IS",
-    "IN", "IT", "JA", "KO", "LV", "LT", "NO", "PL", "PT", "RO", "RU", "SH", "SK", "SL", "ES", "SV", "TH", "TR", "UK", "VI"};
+constexpr std::string_view kKnownCodes[] = {"AF", "AR", "EU", "BY", "BG", "CA", "ZH", "CS", "DA", "NL",
+                                            "EN", "ET", "FO", "FI", "FR", "DE", "EL", "IW", "HU", "IS",
+                                            "IN", "IT", "JA", "KO", "LV", "LT", "NO", "PL", "PT", "RO",
+                                            "RU", "SH", "SK", "SL", "ES", "SV", "TH", "TR", "UK", "VI"};
 
 /// Where the backend's code is not the locale's own.
 constexpr std::pair<std::string_view, std::string_view> kRenamed[] = {

@@ -52,7 +52,8 @@ TEST_F(HttpClientTest, TellsRefusalsFromBrokenExchangesAndFollowsNoRedirect) {
     };
     for (const auto& row : cases) {
         server.AnswerWith([answer = row.answer](const auto&) { return answer; });
-        const auto response = Exchange({.url = server.Url(), .timeoutSeconds = row.timeoutSeconds, .maxResponseBytes = 100});
+        const auto response =
+            Exchange({.url = server.Url(), .timeoutSeconds = row.timeoutSeconds, .maxResponseBytes = 100});
         EXPECT_EQ(response.result, row.result) << response.error;
         EXPECT_EQ(response.status, row.status);
         EXPECT_EQ(response.body, row.status != 0 ? row.answer.body : "");
@@ -76,7 +77,8 @@ TEST_F(HttpClientTest, InLockstepEveryAnswerArrivesInTheNextFrameInOrder) {
     server.AnswerWith([](const auto& request) { return Answer{.body = request.path.substr(1)}; });
     std::string answers;
     for (const char letter : std::string("abcdefghij")) {
-        Client().Send({.url = server.Url() + "/" + letter}, [&](const HttpResponse& response) { answers += response.body; });
+        Client().Send({.url = server.Url() + "/" + letter},
+                      [&](const HttpResponse& response) { answers += response.body; });
     }
     EXPECT_EQ(answers, "");
     RunFrames();

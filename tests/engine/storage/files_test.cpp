@@ -38,8 +38,8 @@ TEST_F(FilesTest, NothingReachesOutsideTheDataFolder) {
     std::filesystem::create_directory_symlink(outside.FullPath("photos"), files.FullPath("link"));
     std::filesystem::create_directory_symlink(outside.FullPath("photos"), files.FullPath("deep/link"));
 
-    for (const std::string& path :
-         std::vector<std::string>{"../photos/cat", "deep/../../photos/cat", outside.FullPath("photos/cat"), "link/cat"}) {
+    for (const std::string& path : std::vector<std::string>{"../photos/cat", "deep/../../photos/cat",
+                                                            outside.FullPath("photos/cat"), "link/cat"}) {
         EXPECT_THROW(files.ReadText(path), StorageError) << path;
         EXPECT_THROW(files.WriteText(path, "lost"), StorageError) << path;
         EXPECT_THROW(files.Delete(path), StorageError) << path;

@@ -83,8 +83,8 @@ protected:
             files.DeleteEverything();
             Reopen();
             prepare();
-            const auto [completed, broke] = how == BreakingDisk::Break::Kill ? RunKilledAt(step, action)
-                                                                             : RunFailingAt(step, action);
+            const auto [completed, broke] =
+                how == BreakingDisk::Break::Kill ? RunKilledAt(step, action) : RunFailingAt(step, action);
             check(completed);
             if (!broke) {
                 EXPECT_GT(step, 4);
