@@ -55,7 +55,7 @@ inline constexpr Rect kStages{{-1.5f * kStageWidth, 0}, {1.5f * kStageWidth, kBa
 inline constexpr Rect kLobby{{-10.6f, -8.6f}, {10.6f, 0}};
 
 inline constexpr Vec3 kReception{-1.1f, 0, -3};
-inline constexpr Vec3 kCashierDesk{-3.3f, 0, -3};
+inline constexpr Vec3 kCashierDesk{-4.25f, 0, -3};
 inline constexpr Vec3 kStarDesk{3.1f, 0, -3.6f};
 inline constexpr Vec3 kWorkersCorner{7.3f, 0, -3};
 inline constexpr std::array kWaitingChairs{Vec3{-5.7f, 0, -3.3f}, Vec3{-6.9f, 0, -3.3f}, Vec3{-8.1f, 0, -3.3f},

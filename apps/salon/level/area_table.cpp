@@ -49,6 +49,7 @@ private:
         }
         for (const std::string& id : unlock.upgrades) {
             Require(_before.contains(id), "an earlier unlock that sells", id);
+            Require(id != unlock.after, "another area's purchase to offer the upgrade of", id);
             _upgraded.insert(id);
         }
     }

@@ -25,6 +25,7 @@ namespace {
 // What chores are worth, in bills.
 constexpr float kCareWorth = 7;
 constexpr float kRegistrationWorth = 6;
+constexpr float kOilWorth = 8;
 constexpr float kStarWorth = 1.5f;
 constexpr float kLessonWorth = 1000;
 
@@ -44,6 +45,10 @@ bool IsLeftToThePlayer(const CareMachine& machine) {
            std::ranges::none_of(WorkerManager::Instance()->GetWorkers(), [&](const Ref<Worker>& worker) {
                return worker->GetTargetWorkArea().As<CareMachine>() == &machine;
            });
+}
+
+bool IsDry(const CareMachine& machine) {
+    return machine.IsUnlocked() && machine.NeedResourceItem();
 }
 
 bool CanRegister(const Reception& reception) {
@@ -93,22 +98,18 @@ private:
 
     void ConsiderFetchingOil() {
         const bool isLesson = !_salon.solariumTutorial->TutorialCompleted();
-        const bool isNeeded = std::ranges::any_of(_salon.machines, [](const auto& machine) {
-            return machine->NeedResourceItem() && IsLeftToThePlayer(*machine);
-        });
-        if (const auto truck = _salon.map->truck; isLesson || isNeeded) {
-            Consider(isLesson ? kLessonWorth : kCareWorth, PlaceOf(truck->truckResourceItemPoint),
-                     [truck, player = _player] {
-                         return !player->HandsFull() && truck->targetStorage->GetResourceItemAmount() > 0;
-                     });
-        }
+        const auto dry = std::ranges::count_if(_salon.machines, [](const auto& machine) { return IsDry(*machine); });
+        const auto truck = _salon.map->truck;
+        Consider(isLesson ? kLessonWorth : kOilWorth * static_cast<float>(dry), PlaceOf(truck->truckResourceItemPoint),
+                 [truck, player = _player] {
+                     return !player->HandsFull() && truck->targetStorage->GetResourceItemAmount() > 0;
+                 });
     }
 
     void ConsiderDelivering() {
         for (const auto& machine : _salon.machines) {
-            Consider(kCareWorth, PlaceOf(machine->workPoint), [machine, player = _player] {
-                return player->HandsFull() && machine->IsUnlocked() && machine->NeedResourceItem();
-            });
+            Consider(kCareWorth, PlaceOf(machine->workPoint),
+                     [machine, player = _player] { return player->HandsFull() && IsDry(*machine); });
         }
         if (!_best) {
             Consider(kCareWorth, PlaceOf(_salon.map->trash->trashPoint),
