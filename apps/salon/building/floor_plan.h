@@ -8,7 +8,7 @@
 
 /// Where everything stands, in metres. A `Rect` is a piece of floor: its y is the world's z.
 ///
-///      z 13  +-----------+-----------+-----------+
+///      z 14.5+-----------+-----------+-----------+
 ///            |   perm    :    dye    : pond, oil :  |
 ///            | pedicure  :   wash    : solarium  |  | the truck's
 ///            | manicure  :    cut    :    spa    |  | lane
@@ -26,7 +26,7 @@ enum class Wing { Hair, Nails, Spa };
 inline constexpr std::array kWings{Wing::Hair, Wing::Nails, Wing::Spa};
 
 inline constexpr float kStageWidth = 9;
-inline constexpr float kBackWall = 13;
+inline constexpr float kBackWall = 14.5f;
 
 /// The middle of a stage's front edge.
 constexpr Vec3 OriginOf(Wing wing) {
@@ -35,8 +35,8 @@ constexpr Vec3 OriginOf(Wing wing) {
 
 /// A stage's floor, from its origin.
 inline constexpr Rect kStageFloor{{-kStageWidth / 2, 0}, {kStageWidth / 2, kBackWall}};
-/// Each row of a stage holds the two machines of one care.
-inline constexpr std::array kRows{2.7f, 7.1f, 11.5f};
+/// Each row of a stage holds the two machines of one care. Any closer, and they would hide the prices behind them.
+inline constexpr std::array kRows{3.0f, 8.0f, 13.0f};
 inline constexpr std::array kColumns{-1.9f, 2.2f};
 
 constexpr Wing WingOf(CareType care) {
@@ -74,11 +74,11 @@ inline constexpr float kKerb = -11;
 inline constexpr float kOutOfSight = -15.2f;
 
 inline constexpr Rect kLane{{kStages.max.x + 0.3f, kKerb}, {kStages.max.x + 3.1f, 70}};
-inline constexpr Vec3 kTruckStop{kStages.max.x + 1.6f, 0, 11};
-inline constexpr Vec3 kOilRack{12.3f, 0, 11.7f};
-inline constexpr Vec3 kTrash{8.95f, 0, 12};
+inline constexpr Vec3 kTruckStop{kStages.max.x + 1.6f, 0, 12.2f};
+inline constexpr Vec3 kOilRack{12.3f, 0, 13.2f};
+inline constexpr Vec3 kTrash{8.95f, 0, 13.5f};
 
 /// The camera follows the player only so far, to keep the salon in the picture rather than its garden.
-inline constexpr Rect kCameraRange{{-9.6f, -5.4f}, {11.6f, 7}};
+inline constexpr Rect kCameraRange{{-9.6f, -5.4f}, {11.8f, 8.8f}};
 
 } // namespace Game::Orchidia::Plan

@@ -121,8 +121,8 @@ void BuildClosedStage(Object& parent, Wing wing) {
     scenery.Stand(Barrier(kGateWidth - 0.2f));
     const float towardsHair = OriginOf(wing).x < 0 ? 1.0f : -1.0f;
     for (const float row : kRows) {
-        const float length = row == kRows[0] ? 1.4f : 2;
-        scenery.Stand(Barrier(length), {towardsHair * kStageWidth / 2, 0, row - 0.8f - length / 2}, 90);
+        const float length = row == kRows[0] ? 1.7f : 2.4f;
+        scenery.Stand(Barrier(length), {towardsHair * kStageWidth / 2, 0, row - 0.95f - length / 2}, 90);
     }
 
     const Vec3 board{0, 1.25f, 2.3f};
@@ -137,12 +137,12 @@ void BuildClosedStage(Object& parent, Wing wing) {
     scenery.Stand(Model{Crate(0.9f), Crate(0.6f).Turn(0, 25, 0).At(0, 0.9f, 0), Crate(0.7f).At(0.9f, 0, -0.2f)},
                   {-3.2f, 0, 3.9f});
     scenery.Stand(DustSheet(), {2.6f, 0, 5.2f}, -15);
-    scenery.Stand(DustSheet(), {-2.4f, 0, 7.9f}, 20);
-    scenery.Stand(Ladder(), {0.2f, 0, 7}, 35);
-    scenery.Stand(TrafficCone(), {3, 0, 8.4f});
-    scenery.Stand(DustSheet(), {2.3f, 0, 11.2f}, 10);
-    scenery.Stand(PaintTins(paint), {-1, 0, 11.3f}, 40);
-    scenery.Stand(Ladder(), {-2.8f, 0, 12}, -20);
+    scenery.Stand(DustSheet(), {-2.4f, 0, 8.8f}, 20);
+    scenery.Stand(Ladder(), {0.2f, 0, 7.6f}, 35);
+    scenery.Stand(TrafficCone(), {3, 0, 9.2f});
+    scenery.Stand(DustSheet(), {2.3f, 0, 12.2f}, 10);
+    scenery.Stand(PaintTins(paint), {-0.8f, 0, 11.6f}, 40);
+    scenery.Stand(Ladder(), {-2.8f, 0, 13.2f}, -20);
 }
 
 } // namespace Game::Orchidia

@@ -82,7 +82,7 @@ void BuildGardens(Scenery& scenery) {
     scenery.Stand(RoundTree(kGreen), {12.2f, 0, -3.2f});
     scenery.Stand(Bush(kGreen), {12.1f, 0, -6.9f});
     scenery.Stand(FlowerPatch(kWhite), {12.3f, 0, -5.3f});
-    scenery.Stand(Hedge(12), {kStages.min.x - 0.9f, 0, 6.5f}, 90);
+    scenery.Stand(Hedge(kBackWall - 1), {kStages.min.x - 0.9f, 0, kBackWall / 2}, 90);
 
     const Vec3 park{-18.5f, 0, 4};
     scenery.Lay(Doily(kPaving, kCream, 2.8f), park);
@@ -100,7 +100,7 @@ void BuildGardens(Scenery& scenery) {
     for (int i = -11; i <= 11; ++i) {
         const float x = 3.3f * static_cast<float>(i) - 1;
         if (x < kLane.min.x - 1 || x > kLane.max.x + 1) {
-            plant({x, 0, i % 2 ? 17.4f : 18.8f});
+            plant({x, 0, kBackWall + (i % 2 ? 4.4f : 5.8f)});
         }
     }
     for (const Vec3 at : {Vec3{-16.5f, 0, 11}, Vec3{-21, 0, 12.5f}, Vec3{-23.5f, 0, 6}, Vec3{-27, 0, 10},

@@ -134,7 +134,8 @@ private:
         auto& machines = _machines[care.care];
         for (const UpgradableAreaItem& item : care.machines) {
             const Vec3 at = PlaceOf(care.care, machines.size());
-            machines.push_back(AddCareMachine(*stage, *open, at, care.care, {.item = item}, care.tuning));
+            const AreaPlan plan{.item = item, .paymentSpot = {0, 0, -1.15f}, .upgradeSpot = {-1.6f, 0, -1.4f}};
+            machines.push_back(AddCareMachine(*stage, *open, at, care.care, plan, care.tuning));
 
             Object& unbought = UnboughtContentOf(*machines.back());
             AddModel(unbought, "Parcel", MeshOf(Parcel, AccentOf(wing)), {.at = {0, 0, 0.3f}});

@@ -186,7 +186,9 @@ void ImprovableArea::CatchUpObservers() const {
     }
     for (const ObserverArea& observer : observerAreas) {
         const ImprovableArea& other = *observer.observerArea;
-        const bool wasOffered = other.areaItem->UpgradableStatus() || other.GetUpgradeLevel() > 0;
+        // In a closed stage, the other area has not been created yet.
+        const bool wasOffered =
+            other.areaItem->UpgradableStatus() || (other.IsUnlocked() && other.GetUpgradeLevel() > 0);
         if (observer.subState == State && (observer.changeState || !wasOffered)) {
             observer.Inform();
         }

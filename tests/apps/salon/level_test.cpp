@@ -1,0 +1,273 @@
+#include <gmock/gmock.h>
+
+#include "apps/salon/builders/channels.h"
+#include "apps/salon/building/floor_plan.h"
+#include "apps/salon/level/tables.h"
+#include "apps/salon/salon_app.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/navigation/navigation.h"
+#include "engine/scene/scenes.h"
+#include "engine/storage/assets.h"
+#include "game_shell/levels/level_manager.h"
+#include "salon/areas/zone_controller.h"
+#include "salon/care/care_machine.h"
+#include "salon/care/care_management.h"
+#include "salon/characters/character_upgrade.h"
+#include "salon/characters/player.h"
+#include "salon/core/map_management.h"
+#include "salon/core/payloads.h"
+#include "salon/earnings/money_stack.h"
+#include "salon/earnings/star_desk.h"
+#include "salon/economy/currency_manager.h"
+#include "salon/reception/chair_slot.h"
+#include "salon/reception/reception.h"
+#include "salon/supplies/trash.h"
+#include "salon/supplies/truck.h"
+#include "salon/tutorials/tutorial_item.h"
+#include "salon/tutorials/tutorial_manager.h"
+#include "salon/workers/worker.h"
+#include "salon/workers/worker_manager.h"
+#include "salon/zones/work_zone.h"
+#include "tests/game_support/game_test.h"
+#include "tools/playtest/hands.h"
+
+namespace Game::Orchidia {
+namespace {
+
+using namespace Testing;
+using enum ImprovableAreaState;
+
+class SalonLevelTest : public GameTest {
+protected:
+    SalonLevelTest() : GameTest(DefineSalon()) { frameSeconds = 1.0 / 30; }
+
+    static MapManagement& Map() { return *MapManagement::Instance(); }
+    static Transform& Avatar() { return Map().player->GetTransform(); }
+    static TutorialManager& Tutorial() { return *Map().tutorialManager; }
+    static int Dollars() { return CurrencyManager::Instance()->GetAmount(CurrencyType::Dollar); }
+
+    static Ref<ImprovableArea> Area(std::string_view id) {
+        for (const auto& area : FindComponents<ImprovableArea>(Inactive::Include)) {
+            if (area->areaItem->ID == id) {
+                return area;
+            }
+        }
+        return {};
+    }
+
+    static void Buy(Ref<ImprovableArea> area) {
+        area->OnAreaStateUpdate(Disable, Locked);
+        area->SavePaidAmount(Unlocked, area->areaItem->purchaseCost);
+    }
+
+    static void BuyEverything() {
+        Buy(Map().reception);
+        Buy(Tutorial().firstCareMachine);
+        for (const Unlock& unlock : Tables::Current().areas.unlocks) {
+            Buy(Area(unlock.after));
+        }
+    }
+
+    /// By joystick.
+    void WalkTo(Vec3 goal) {
+        Playtest::Hands hands(host.input);
+        ASSERT_TRUE(RunUntil([&] { return hands.WalkTo(Avatar(), Flat(goal)); }));
+    }
+
+    void Push(Vec3 direction, Duration time) {
+        Playtest::Hands hands(host.input);
+        EXPECT_FALSE(RunUntil(
+            [&] {
+                hands.SteerInWorld(direction);
+                return false;
+            },
+            time));
+        hands.Lift();
+    }
+
+    /// Does as the arrows say.
+    void FollowTutorialTo(TutorialState goal) {
+        while (Tutorial().CurrentState() < goal) {
+            const TutorialState step = Tutorial().CurrentState();
+            if (step != TutorialState::CustomerFollow) {
+                WalkTo(Tutorial().GetTutorialItemAt(step)->GetTransform().Position());
+            }
+            ASSERT_TRUE(RunUntil([&] { return Tutorial().CurrentState() != step; })) << static_cast<int>(step);
+        }
+    }
+
+    void RestartLevel() {
+        Levels().RestartCurrentLevel();
+        RunFrames();
+        WaitForLevel();
+    }
+};
+
+TEST_F(SalonLevelTest, TheStartingPileIsPaidOnlyOnce) {
+    FollowTutorialTo(TutorialState::ActivateReception);
+    RunFor(2s);
+    const int pile = Tables::Current().progress.startingMoney;
+    EXPECT_EQ(Dollars(), pile);
+
+    Reboot();
+    EXPECT_FALSE(FindComponent<MoneyStack>());
+    WalkTo(Plan::kStartingMoney);
+    RunFor(2s);
+    EXPECT_EQ(Dollars(), pile);
+}
+
+TEST_F(SalonLevelTest, AGameKilledWhileTheStartingMoneyFliesCanStillBeFinished) {
+    FollowTutorialTo(TutorialState::ActivateReception);
+    RebootAfterKill();
+    FollowTutorialTo(TutorialState::TakeStar);
+    EXPECT_TRUE(Tutorial().TutorialCompleted());
+}
+
+TEST_F(SalonLevelTest, StepsThatNeedACustomerResumeAtRegisteringOne) {
+    for (const TutorialState step : {TutorialState::CustomerFollow, TutorialState::CareCustomer}) {
+        FollowTutorialTo(step);
+        RebootAfterKill();
+        EXPECT_EQ(Tutorial().CurrentState(), TutorialState::RegisterCustomer);
+    }
+    FollowTutorialTo(TutorialState::TakeStar);
+    EXPECT_TRUE(Tutorial().TutorialCompleted());
+}
+
+TEST_F(SalonLevelTest, TwoRestartsInARowLeaveOneWorkingSalon) {
+    FollowTutorialTo(TutorialState::RegisterCustomer);
+    const Ref<MapManagement> map = Map();
+    const auto wallet = CurrencyManager::Instance();
+    const auto cares = CareManagement::Instance();
+    const auto workers = WorkerManager::Instance();
+
+    RestartLevel();
+    const auto things = FindComponents<Component>(Inactive::Include).size();
+    RestartLevel();
+    EXPECT_FALSE(map || wallet || cares || workers);
+    EXPECT_EQ(FindComponents<Component>(Inactive::Include).size(), things);
+
+    FollowTutorialTo(TutorialState::TakeStar);
+    EXPECT_EQ(Map().starDesk->GetStarAmount(), 1);
+}
+
+TEST_F(SalonLevelTest, TheFreeWorkerWaitsForTheEndOfTheTutorial) {
+    const Duration delay{Tables::Current().people.workers.spawnDelay + 1};
+    RunFor(delay);
+    EXPECT_EQ(WorkerManager::Instance()->WorkerCount(), 0);
+
+    FollowTutorialTo(TutorialState::TakeStar);
+    RunFor(delay);
+    EXPECT_EQ(WorkerManager::Instance()->WorkerCount(), 1);
+}
+
+TEST_F(SalonLevelTest, OnePurchaseRaisesAStatOnceHoweverManyWorkersThereAre) {
+    for (int i = 0; i < 3; ++i) {
+        SalonChannels::AddCharacter()->Raise(CharacterType::Worker);
+    }
+    RunFrames(2);
+    SalonChannels::StatUpgraded()->Raise(StatUpgrade{CharacterType::Worker, CharacterUpgradeType::MovementSpeed});
+
+    const float speed = Tables::Current().people.workers.item.upgrades[0].upgradeValue.GetValue(1);
+    ASSERT_EQ(WorkerManager::Instance()->WorkerCount(), 3);
+    for (const auto& worker : WorkerManager::Instance()->GetWorkers()) {
+        EXPECT_EQ(worker->GetCharacterUpgrade()->SpeedLevel(), 1);
+        EXPECT_EQ(worker->agent->speed, speed);
+    }
+    EXPECT_EQ(Map().player->GetCharacterUpgrade()->SpeedLevel(), 0);
+}
+
+TEST_F(SalonLevelTest, ThePlayerStaysOutOfTheStreetAndOfAStageUntilItIsOpen) {
+    FollowTutorialTo(TutorialState::ActivateReception);
+    WalkTo(Plan::kExit + kForward);
+    Push(-kForward, 2s);
+    EXPECT_GT(Avatar().Position().z, Plan::kLobby.min.y);
+
+    WalkTo(Plan::OriginOf(Plan::Wing::Nails) - kForward);
+    Push(kForward, 1s);
+    EXPECT_LT(Avatar().Position().z, 0);
+
+    Buy(Area("nail_bar"));
+    Push(kForward, 5s);
+    EXPECT_GT(Avatar().Position().z, 2);
+}
+
+TEST_F(SalonLevelTest, AStageThatIsOnSaleIsStillOnSaleInTheNextRun) {
+    Buy(Area("hair_dye_2"));
+    Reboot();
+    RunFor(3s);
+    EXPECT_EQ(Area("nail_bar")->State, Locked);
+    EXPECT_TRUE(Area("nail_bar")->zoneController->reachLevelZone->IsActive());
+}
+
+TEST_F(SalonLevelTest, EveryPlaceOfTheBuiltSalonCanBeWalkedTo) {
+    BuyEverything();
+    Reboot();
+
+    std::vector<Ref<Transform>> places = WorkerManager::Instance()->workerIdlePoints;
+    places.insert(places.end(), {Map().outOfSalon, Map().starDesk->waitingPoint, Map().reception->cashierPoint,
+                                 Map().truck->truckResourceItemPoint, Map().trash->trashPoint});
+    for (const auto& chair : FindComponents<ChairSlot>()) {
+        places.push_back(chair->sitPoint);
+    }
+    for (const auto& zones : FindComponents<ZoneController>()) {
+        if (zones->upgradeZone) {
+            places.emplace_back(zones->upgradeZone->GetTransform());
+        }
+    }
+    const auto machines = FindComponents<CareMachine>();
+    EXPECT_EQ(machines.size(), 16U);
+    for (const auto& machine : machines) {
+        EXPECT_TRUE(machine->IsUnlocked()) << machine->areaItem->ID;
+        places.insert(places.end(), {machine->customerCarePoint, machine->workPoint});
+    }
+
+    for (const auto& place : places) {
+        const auto path = Navigation::FindPath(Plan::kEntrance, place->Position());
+        ASSERT_TRUE(path.complete) << place->GetObject().Path();
+        EXPECT_TRUE(Near(Flat(path.corners.back()), Flat(place->Position()), 0.15f)) << place->GetObject().Path();
+    }
+}
+
+TEST_F(SalonLevelTest, AMachineThatAppearsOnThePlayerPushesHerOut) {
+    Buy(Area("sun_and_spa"));
+    const auto tub = Area("spa_1");
+    const Vec3 site = tub->GetTransform().Position();
+    Avatar().SetPosition(site - kForward * 0.45f);
+    RunFrames(2);
+    Buy(tub);
+    RunFor(2s);
+    EXPECT_LT(Avatar().Position().z, site.z - 1);
+}
+
+TEST_F(SalonLevelTest, ATableThatLeadsToADeadEndIsRefused) {
+    struct Slip {
+        std::string file;
+        std::string right;
+        std::string wrong;
+        std::string complaint;
+    };
+    const Slip slips[] = {
+        {"Areas", R"("sells": ["hair_wash_1"])", R"("sells": ["hair_wish_1"])", "an area with the ID 'hair_wish_1'"},
+        {"Areas", R"("ID": "perm_2")", R"("ID": "perm_1")", "not two, with the ID 'perm_1'"},
+        {"Areas", R"(["reception", "hair_dye_1"])", R"(["hair_dye_1"])", "an unlock that upgrades 'reception'"},
+        {"Areas", R"("after": "nail_bar")", R"("after": "cashier")", "'nail_bar' to be bought before 'manicure_1'"},
+        {"Areas", R"("after": "truck")", R"("after": "spa_2")", "'truck' to be bought before 'solarium_1'"},
+        {"Progress", R"("startingMoney": 60)", R"("startingMoney": 45)", "startingMoney: expected at least 50"},
+    };
+    for (const Slip& slip : slips) {
+        std::string text = Assets::Current().ReadFile(slip.file + ".json");
+        text.replace(text.find(slip.right), slip.right.size(), slip.wrong);
+        const TemporaryFolder folder;
+        folder.Write(slip.file + ".json", text);
+
+        Assets slipped(std::vector{folder.Path()});
+        const auto load = [&] {
+            slipped.TryLoad<AreaTable>("Areas");
+            slipped.TryLoad<ProgressTable>("Progress");
+        };
+        EXPECT_THAT(load, testing::ThrowsMessage<AssetError>(testing::HasSubstr(slip.complaint)));
+    }
+}
+
+} // namespace
+} // namespace Game::Orchidia
