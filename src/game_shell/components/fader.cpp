@@ -2,17 +2,13 @@
 
 #include "engine/graphics/world_text.h"
 #include "engine/particles/particle_system.h"
-#include "engine/physics/collider.h"
 #include "engine/tween/value_tween.h"
+#include "game_shell/tags.h"
 
 namespace Game {
 namespace {
 
 constexpr float kAlphaAroundCamera = 0.1f;
-
-bool IsFollowerCam(const Collider& collider) {
-    return collider.GetObject().tag == "FollowerCam";
-}
 
 } // namespace
 
@@ -24,13 +20,13 @@ void Fader::OnStart() {
 }
 
 void Fader::OnTriggerEnter(Collider& other) {
-    if (IsFollowerCam(other)) {
+    if (Tags::Has(other, Tags::kFollowerCam)) {
         SetRendererAlphas(kAlphaAroundCamera);
     }
 }
 
 void Fader::OnTriggerExit(Collider& other) {
-    if (IsFollowerCam(other)) {
+    if (Tags::Has(other, Tags::kFollowerCam)) {
         SetRendererAlphas(1);
     }
 }

@@ -1,10 +1,12 @@
 #include "game_shell/levels/level.h"
 
 #include "game_shell/levels/level_manager.h"
+#include "game_shell/runner/player.h"
 
 namespace Game {
 
 void Level::OnStart() {
+    player = GetComponentInChildren<Play::Player>();
     state = State::Loaded;
     levelEvents.onLevelLoad->Raise();
 }

@@ -5,6 +5,10 @@
 
 namespace Game {
 
+namespace Play {
+class Player;
+}
+
 /// The channels on which a level tells the rest of the game how it goes.
 struct LevelEvents {
     Ref<VoidEvent> onLevelLoad;
@@ -29,6 +33,8 @@ public:
     bool hasLevelBeforeSuccess = true;
     bool hasLevelBeforeFail = true;
     State state = State::NotLoaded;
+    /// The runner among its children, from its start on; empty in other kinds of game.
+    Ref<Play::Player> player;
 
     bool IsFinished() const { return state >= State::BeforeSuccess; }
 

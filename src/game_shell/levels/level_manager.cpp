@@ -41,6 +41,11 @@ Ref<Level> LevelManager::CurrentLevel() {
     return _currentLevel;
 }
 
+bool LevelManager::IsLevelRunning() {
+    const auto level = CurrentLevel();
+    return level && level->state == Started;
+}
+
 int LevelManager::Money() const {
     return GameMoney::Total();
 }

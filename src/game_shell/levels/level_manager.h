@@ -37,6 +37,8 @@ public:
     const std::string& CurrentLevelSceneName() const override { return _currentLevelSceneName; }
     void SetCurrentLevelSceneName(std::string name) { _currentLevelSceneName = std::move(name); }
     int Money() const override;
+    /// From the first touch of a level until it begins to end.
+    bool IsLevelRunning();
     /// From the start of a wipe-in until the new level stands.
     bool IsLoading() const { return !_load.IsDone(); }
 
