@@ -14,6 +14,7 @@ AppDefinition DefineSalon() {
         .title = "Orchidia",
         .levels = {{"Salon", BuildSalonLevel}},
         .music = Sounds::SalonMusic(),
+        .wipeSpeed = 1.9f,
         .ui = {.playerLevelHud = true},
         .addToHud = [](const GameUi& ui) { AddSalonHud(ui, Tables::Current().people.offers); },
     });

@@ -82,7 +82,7 @@ AppDefinition DefineGame(GameRecipe recipe) {
     };
     addScene(DefaultSceneNames::Splash, BuildSplashScene);
     addScene(DefaultSceneNames::Initialize,
-             [music = recipe.music](Object& root) { BuildInitializeScene(root, music); });
+             [recipe](Object& root) { BuildInitializeScene(root, recipe.music, recipe.wipeSpeed); });
     addScene(DefaultSceneNames::GameUI, [recipe](Object& root) { BuildGameUiScene(root, recipe); });
     app.scenes.insert(app.scenes.end(), recipe.levels.begin(), recipe.levels.end());
 

@@ -21,6 +21,8 @@ struct GameRecipe {
     /// Each builder begins with `AddLevel`.
     std::vector<SceneDefinition> levels;
     AudioClip music = {};
+    /// A wipe takes one second divided by this. From 2 on, the first one opens before the splash has gone.
+    float wipeSpeed = 1.5f;
     GameUiOptions ui = {};
     /// Called while the "GameUI" scene is being built.
     std::function<void(const GameUi&)> addToHud = {};

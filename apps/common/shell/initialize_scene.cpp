@@ -44,10 +44,10 @@ void AddSound(Object& root, const AudioClip& music) {
     sound->sounds = Sounds::EffectSlots();
 }
 
-void AddSceneLoader(Object& root) {
+void AddSceneLoader(Object& root, float wipeSpeed) {
     const auto loader = AddManager<SceneLoader>(root);
     BuildCircleWipe(loader->GetObject());
-    loader->GetObject().AddComponent<SceneTransition>();
+    loader->GetObject().AddComponent<SceneTransition>()->animationSpeed = wipeSpeed;
     loader->defaultScenesToLoad = {DefaultSceneNames::GameUI}; // The other two are there before the loader starts.
     loader->onSceneLoaded = Channels::SceneLoaded();
     loader->onSceneUnloaded = Channels::SceneUnloaded();
@@ -55,13 +55,13 @@ void AddSceneLoader(Object& root) {
 
 } // namespace
 
-void BuildInitializeScene(Object& root, const AudioClip& music) {
+void BuildInitializeScene(Object& root, const AudioClip& music, float wipeSpeed) {
     AddManager<GameManager>(root);
     AddManager<PersistManager>(root);
     AddManager<LanguageManager>(root);
     AddManager<MainThreadDispatcher>(root);
     AddSound(root, music);
-    AddSceneLoader(root);
+    AddSceneLoader(root, wipeSpeed);
 
     const auto levels = AddManager<LevelManager>(root);
     Bind(Channels::SceneLoaded(), levels, &LevelManager::OnSceneLoaded);

@@ -6,6 +6,6 @@
 namespace Game {
 
 /// The "Initialize" scene: the managers, and the scene loader with its wipe. `music` may be empty.
-void BuildInitializeScene(Object& root, const AudioClip& music);
+void BuildInitializeScene(Object& root, const AudioClip& music, float wipeSpeed);
 
 } // namespace Game

@@ -21,6 +21,7 @@
 #include "engine/graphics/graphics.h"
 #include "engine/storage/save_store.h"
 #include "framework/events/event_listener.h"
+#include "salon/areas/zone_controller.h"
 #include "salon/care/care_machine.h"
 #include "salon/cashier/cashier_area.h"
 #include "salon/characters/player.h"
@@ -136,6 +137,8 @@ private:
             const Vec3 at = PlaceOf(care.care, machines.size());
             const AreaPlan plan{.item = item, .paymentSpot = {0, 0, -1.15f}, .upgradeSpot = {-1.6f, 0, -1.4f}};
             machines.push_back(AddCareMachine(*stage, *open, at, care.care, plan, care.tuning));
+            // Its camera show leans to the aisle, to take in the stage rather than what lies beyond the wall.
+            machines.back()->zoneController->cam->GetTransform().Translate({-at.x / 2, 0, 0});
 
             Object& unbought = UnboughtContentOf(*machines.back());
             AddModel(unbought, "Parcel", MeshOf(Parcel, AccentOf(wing)), {.at = {0, 0, 0.3f}});
