@@ -102,7 +102,7 @@ void AddWorkers(Object& level, const SalonSetup& setup) {
 }
 
 Ref<TutorialManager> AddCompletedTutorial(Object& level) {
-    SaveStore::Current().Save(TutorialManager::kTutorialCompletedKey, true);
+    SaveStore::Current().Save(TutorialManager::TutorialCompletedKey, true);
     const auto tutorial = level.Add<TutorialManager>("Tutorial");
     tutorial->ReceptionWorkZoneActivated(); // From the second time on, the reception shows its zone.
     return tutorial;

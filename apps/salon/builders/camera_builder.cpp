@@ -32,7 +32,7 @@ SalonCameras AddCameras(Object& parent, Ref<Transform> followed, const CameraTim
     manager->brain = camera->GetObject().AddComponent<CameraBrain>();
     manager->initialCam = AddView(parent, "PlayerView");
     manager->initialCam->follow = followed;
-    manager->initialCam->SetPriority(CameraManager::kActiveCamPriority);
+    manager->initialCam->SetPriority(CameraManager::ActiveCamPriority);
     manager->normalCameraTransition = timing.transition;
     manager->normalShownCameraWaitingDuration = timing.stay;
     manager->levelUpCameraTransition = timing.levelUpTransition;
@@ -48,7 +48,7 @@ Ref<VirtualCamera> AddView(Object& parent, std::string name, Vec3 focus, float r
     view->fieldOfView = kFieldOfView;
     view->followOffset = rotation * kForward * -(kDistance * range);
     view->followSmoothTime = kFollowSmoothTime;
-    view->SetPriority(CameraManager::kPassiveCamPriority);
+    view->SetPriority(CameraManager::PassiveCamPriority);
     view->GetTransform().SetPositionAndRotation(parent.GetTransform().TransformPoint(focus) + view->followOffset,
                                                 rotation);
     return view;

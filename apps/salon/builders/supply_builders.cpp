@@ -54,6 +54,7 @@ Ref<TruckArea> AddTruckArea(Object& parent, const TruckPlan& plan, const TruckIt
         *area, {.item = item.area, .icon = OilSprite(), .paymentSpot = kInFront, .upgradeSpot = plan.upgradeSpot});
     area->bottleAmountValue = item.bottleAmount;
     area->deliveryDurationValue = item.deliveryDuration;
+    area->onUnlockArea.Connect(area, &TruckArea::LockedArea);
     area->onUnlockArea.Connect(area, &TruckArea::DeliverNow);
     area->onUpgradeArea.Connect(area, &TruckArea::UpdateTruck);
 

@@ -19,13 +19,13 @@
 #include "apps/salon/models/care_layout.h"
 #include "apps/salon/models/pictures.h"
 #include "engine/graphics/graphics.h"
-#include "engine/storage/save_store.h"
 #include "framework/events/event_listener.h"
 #include "salon/areas/zone_controller.h"
 #include "salon/care/care_machine.h"
 #include "salon/cashier/cashier_area.h"
 #include "salon/characters/player.h"
 #include "salon/core/map_management.h"
+#include "salon/economy/saved_values.h"
 #include "salon/reception/reception.h"
 #include "salon/supplies/truck.h"
 #include "salon/supplies/truck_area.h"
@@ -163,7 +163,7 @@ private:
 
         // The free worker would take the tutorial's camera, and its customer.
         const auto spawner = AddWorkerSpawner(_level, people.workers);
-        spawner->SetEnabled(SaveStore::Current().Load(TutorialManager::kTutorialCompletedKey, false));
+        spawner->SetEnabled(LoadSaved(TutorialManager::TutorialCompletedKey, false));
         Listen(_level, SalonChannels::TutorialCompleted()).Connect(spawner, [spawner] { spawner->SetEnabled(true); });
     }
 

@@ -41,13 +41,11 @@ AnimatorController Celebration() {
             .Event(kLeavesAt, "LevelUpAnimationCompleted");
 
     AnimatorController controller;
-    controller.State(LevelUpAnimation::kLevelUpIdleKey, Clip().Hide("Prize"));
-    controller.State(LevelUpAnimation::kLevelUpKey, levelUp);
+    controller.State(LevelUpAnimation::LevelUpIdleKey, Clip().Hide("Prize"));
+    controller.State(LevelUpAnimation::LevelUpKey, levelUp);
     // A level that is gained meanwhile waits for its turn.
-    controller.From(LevelUpAnimation::kLevelUpIdleKey)
-        .To(LevelUpAnimation::kLevelUpKey)
-        .On(LevelUpAnimation::kLevelUpKey);
-    controller.From(LevelUpAnimation::kLevelUpKey).To(LevelUpAnimation::kLevelUpIdleKey).AtEnd();
+    controller.From(LevelUpAnimation::LevelUpIdleKey).To(LevelUpAnimation::LevelUpKey).On(LevelUpAnimation::LevelUpKey);
+    controller.From(LevelUpAnimation::LevelUpKey).To(LevelUpAnimation::LevelUpIdleKey).AtEnd();
     return controller;
 }
 

@@ -5,7 +5,7 @@
 #include "engine/storage/save_store.h"
 #include "framework/extensions/list_extensions.h"
 #include "salon/core/default_keys.h"
-#include "salon/economy/saved_count.h"
+#include "salon/economy/saved_values.h"
 
 namespace Game::Orchidia {
 namespace {
@@ -18,7 +18,7 @@ constexpr int kMostBillsForACare = 100;
 } // namespace
 
 bool AreaItem::UpgradableStatus() const {
-    return SaveStore::Current().Load(ID + DefaultKeys::AreaUpgradableStatusSaveKey, false);
+    return LoadSaved(ID + DefaultKeys::AreaUpgradableStatusSaveKey, false);
 }
 
 void AreaItem::SetUpgradableStatus(bool upgradable) const {
@@ -26,7 +26,7 @@ void AreaItem::SetUpgradableStatus(bool upgradable) const {
 }
 
 bool AreaItem::HasBeenUpgraded() const {
-    return SaveStore::Current().Load(ID + DefaultKeys::AreaHasBeenUpgradedSaveKey, true);
+    return LoadSaved(ID + DefaultKeys::AreaHasBeenUpgradedSaveKey, true);
 }
 
 void AreaItem::SetHasBeenUpgraded(bool upgraded) const {

@@ -46,6 +46,13 @@ void ImprovableArea::UpdateArea() {
 }
 
 void ImprovableArea::OnAreaStateUpdate(ImprovableAreaState fromState, ImprovableAreaState toState) {
+    if (!improvableUpgrade) { // In a closed stage. It finds the new state when it is created.
+        ImprovableUpgrade saved(areaItem, areaItem->upgradeValue);
+        if (saved.GetEnumType(areaItem->ID, areaItem->initialAreaState) == fromState) {
+            saved.SetEnumType(areaItem->ID, toState);
+        }
+        return;
+    }
     if (State != fromState || State == toState) {
         return;
     }
@@ -189,7 +196,8 @@ void ImprovableArea::CatchUpObservers() const {
         // In a closed stage, the other area has not been created yet.
         const bool wasOffered =
             other.areaItem->UpgradableStatus() || (other.IsUnlocked() && other.GetUpgradeLevel() > 0);
-        if (observer.subState == State && (observer.changeState || !wasOffered)) {
+        const bool wasReached = observer.subState == State || (observer.subState == Unlocked && IsUnlocked());
+        if (wasReached && (observer.changeState || !wasOffered)) {
             observer.Inform();
         }
     }

@@ -1,7 +1,7 @@
 #include "salon/areas/purchasable_area.h"
 
 #include "engine/storage/save_store.h"
-#include "salon/economy/saved_count.h"
+#include "salon/economy/saved_values.h"
 
 namespace Game::Orchidia {
 

@@ -13,14 +13,14 @@ struct CameraTransitions {
 
 void Lower(Ref<VirtualCamera> cam) {
     if (cam) {
-        cam->SetPriority(CameraManager::kPassiveCamPriority);
+        cam->SetPriority(CameraManager::PassiveCamPriority);
     }
 }
 
 // A show can cut into a permanent switch and leave its camera raised. Among equals the one raised last is live.
 void Raise(VirtualCamera& cam) {
     Lower(cam);
-    cam.SetPriority(CameraManager::kActiveCamPriority);
+    cam.SetPriority(CameraManager::ActiveCamPriority);
 }
 
 } // namespace
@@ -41,7 +41,7 @@ void CameraManager::AddCameraToQueue(Ref<VirtualCamera> cam, Ref<ZoneController>
         return;
     }
     _lastVirtualCamera = _activeVirtualCamera;
-    ShowNextVirtualCam();
+    ShowVirtualCam();
     OnCameraTransitionStateChange().Raise(true);
 }
 
@@ -59,7 +59,7 @@ void CameraManager::TurnInitialCamera() {
     OnCameraTransitionStateChange().Raise(false);
 }
 
-void CameraManager::ShowNextVirtualCam() {
+void CameraManager::ShowVirtualCam() {
     const Show show = _queueCamera.front();
     _queueCamera.pop_front();
     _inCameraShownProcess = true;
@@ -76,7 +76,7 @@ void CameraManager::ShowNextVirtualCam() {
 void CameraManager::EndShow() {
     _inCameraShownProcess = false;
     if (!_queueCamera.empty()) {
-        ShowNextVirtualCam();
+        ShowVirtualCam();
         return;
     }
     ChangeCamera(initialCam);

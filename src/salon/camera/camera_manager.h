@@ -16,8 +16,8 @@ class ZoneController;
 class CameraManager final : public Singleton<CameraManager> {
 public:
     static constexpr int kExecutionOrder = -100;
-    static constexpr int kPassiveCamPriority = 1;
-    static constexpr int kActiveCamPriority = 2;
+    static constexpr int PassiveCamPriority = 1;
+    static constexpr int ActiveCamPriority = 2;
 
     /// True when the view leaves the player, false when it is back.
     static Signal<bool>& OnCameraTransitionStateChange();
@@ -49,7 +49,7 @@ private:
 
     void OnCreate() override;
 
-    void ShowNextVirtualCam();
+    void ShowVirtualCam();
     void EndShow();
     void ChangeCamera(Ref<VirtualCamera> cam);
 

@@ -8,6 +8,7 @@
 #include "salon/core/map_management.h"
 #include "salon/core/payloads.h"
 #include "salon/customers/customer.h"
+#include "salon/economy/saved_values.h"
 #include "salon/reception/reception.h"
 #include "salon/reception/waiting_room.h"
 
@@ -102,7 +103,11 @@ void CareManagement::WorkAreaCompleted(const std::any& obj) {
 
 void CareManagement::OnCreate() {
     Singleton::OnCreate();
-    _unlockedCareTypes = SaveStore::Current().Load(UnlockedCareAreaTypesKey, std::vector<CareType>());
+    for (const CareType care : LoadSaved(UnlockedCareAreaTypesKey, std::vector<CareType>())) {
+        if (!EnumName(care).empty() && !Contains(_unlockedCareTypes, care)) {
+            _unlockedCareTypes.push_back(care);
+        }
+    }
     UpdateWaitingChairs();
 }
 

@@ -58,7 +58,13 @@ void Customer::CustomerOnQueueHead() const {
 }
 
 void Customer::CreateNoSeatFeedback() {
-    if (_stoppedFeedback || MapManagement::Instance()->cashierArea->CashierClaimed()) {
+    if (!MapManagement::Instance()->cashierArea->CashierClaimed()) {
+        CreateFeedback();
+    }
+}
+
+void Customer::CreateFeedback() {
+    if (_stoppedFeedback) {
         return;
     }
     feedbackPopUp->DisplayFeedback();

@@ -99,6 +99,7 @@ private:
     void CareEnter();
     void DropStarEnter();
     void LeaveEnter();
+    void CreateFeedback();
     void StopAt(CustomerState state);
 
     void TakeNextExpectation();

@@ -26,7 +26,7 @@ void Money::Scatter(ForceDirect forceDirect, int moneyIndex) {
     rb->SetKinematic(false);
 
     const auto spreadAlong = [&](ForceDirect axis) {
-        return RandomOffset(forceDirect == axis ? kScatPoints[moneyIndex % kScatPoints.size()] : kNarrowSpread);
+        return RandomOffset(forceDirect == axis ? ScatPoints[moneyIndex % ScatPoints.size()] : kNarrowSpread);
     };
     const Vec3 aim{spreadAlong(ForceDirect::X), GetRand(1, 2), spreadAlong(ForceDirect::Z)};
     rb->SetVelocity(Normalized(aim) * torqueForce);

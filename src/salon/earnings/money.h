@@ -15,7 +15,7 @@ public:
     /// What a thrown bill is worth.
     static constexpr int kThrownRevenue = 5;
     /// How far the first, second and third bill of a throw may stray along its axis; then it repeats.
-    static constexpr std::array kScatPoints{0.5f, 1.0f, 0.25f};
+    static constexpr std::array ScatPoints{0.5f, 1.0f, 0.25f};
 
     int revenue = kThrownRevenue;
     Ref<RigidBody> rb;

@@ -11,13 +11,13 @@
 #include "salon/earnings/pool_manager.h"
 #include "salon/earnings/star.h"
 #include "salon/economy/player_level_manager.h"
-#include "salon/economy/saved_count.h"
+#include "salon/economy/saved_values.h"
 
 namespace Game::Orchidia {
 
 void StarDesk::OnStart() {
     Alignment::OnStart();
-    const int saved = LoadCount(kStarAmountSaveKey);
+    const int saved = LoadCount(StarAmountSaveKey);
     while (GetStarAmount() < std::min(saved, maxStarAmount)) {
         ShowStar(GetTransform().Position());
     }
@@ -60,7 +60,7 @@ void StarDesk::ShowStar(Vec3 from) {
 }
 
 void StarDesk::SaveStarAmount() const {
-    SaveStore::Current().Save(kStarAmountSaveKey, GetStarAmount() + _backlogStarAmount);
+    SaveStore::Current().Save(StarAmountSaveKey, GetStarAmount() + _backlogStarAmount);
 }
 
 } // namespace Game::Orchidia

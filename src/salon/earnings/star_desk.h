@@ -11,7 +11,7 @@ class Star;
 /// Where leaving customers put their stars, until the player walks into its trigger. Their number is saved.
 class StarDesk final : public Alignment {
 public:
-    static constexpr const char* kStarAmountSaveKey = "star_amount_key";
+    static constexpr const char* StarAmountSaveKey = "star_amount_key";
 
     /// Where a customer stands to give a star.
     Ref<Transform> waitingPoint;

@@ -3,7 +3,7 @@
 #include "engine/storage/save_store.h"
 #include "game_shell/ui/hud_icon.h"
 #include "salon/core/map_management.h"
-#include "salon/economy/saved_count.h"
+#include "salon/economy/saved_values.h"
 
 namespace Game::Orchidia {
 namespace {

@@ -6,7 +6,7 @@
 #include "framework/managers/sound_manager.h"
 #include "salon/care/stage_manager.h"
 #include "salon/core/default_keys.h"
-#include "salon/economy/saved_count.h"
+#include "salon/economy/saved_values.h"
 #include "salon/ui/salon_hud.h"
 
 namespace Game::Orchidia {

@@ -96,7 +96,7 @@ void Reception::OnStart() {
     _remainingRegisterDuration = registerDuration;
 
     const MapManagement& map = *MapManagement::Instance();
-    if (map.tutorialManager->ReceptionWorkZoneActivated()) {
+    if (map.tutorialManager->ReceptionWorkZoneActivated() || map.tutorialManager->TutorialCompleted()) {
         workZone->GetObject().SetActive(true);
     }
     if (map.cashierArea->CashierClaimed()) {

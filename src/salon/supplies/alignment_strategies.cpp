@@ -53,7 +53,7 @@ void VerticalAlignment::TweenObject(Transform& tweenObject, Vec3 targetPoint, fl
 void GridAlignment::Align(Transform& item, float stackHeight, float delay) {
     Transform& slot = NextOf(_caseTransformList, _lastSlotIndex);
     item.SetParent(slot);
-    const float height = _baseHeight + static_cast<float>(slot.ChildCount() - 1) * stackHeight;
+    const float height = _baseHeigth + static_cast<float>(slot.ChildCount() - 1) * stackHeight;
     TweenObject(item, Flat(slot.Position()) + kUp * height, delay);
 }
 

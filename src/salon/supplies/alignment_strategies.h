@@ -48,7 +48,7 @@ private:
 class GridAlignment final : public IAlignmentStrategy {
 public:
     GridAlignment(std::vector<Ref<Transform>> slots, StackMotion motion, float baseHeight)
-        : _caseTransformList(std::move(slots)), _motion(motion), _baseHeight(baseHeight) {}
+        : _caseTransformList(std::move(slots)), _motion(motion), _baseHeigth(baseHeight) {}
 
     void Align(Transform& item, float stackHeight, float delay) override;
     void TweenObject(Transform& tweenObject, Vec3 targetPoint, float delay) override;
@@ -56,7 +56,7 @@ public:
 private:
     std::vector<Ref<Transform>> _caseTransformList;
     StackMotion _motion;
-    float _baseHeight;
+    float _baseHeigth;
     std::size_t _lastSlotIndex = 0;
 };
 

@@ -13,7 +13,7 @@ constexpr float kUnloadingSeconds = 2;
 void Truck::OutOfStock(int itemAmount) {
     ActivateAniamte();
     _resourceItemAmount = itemAmount;
-    truckAnimator->SetTrigger(kOutOfStackAnimKey);
+    truckAnimator->SetTrigger(OutOfStackAnimKey);
 }
 
 void Truck::TruckReadyUnloadingProcess() {
@@ -24,7 +24,7 @@ void Truck::TruckReadyUnloadingProcess() {
 }
 
 void Truck::TruckUnloaded() const {
-    truckAnimator->SetTrigger(kGoAway);
+    truckAnimator->SetTrigger(GoAway);
     truckArea->StartDeliveryCountdown();
 }
 

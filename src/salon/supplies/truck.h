@@ -12,8 +12,8 @@ class TruckArea;
 /// Drives in, tops its storage up, and drives off. It sits on its animator's object, to hear the arrival.
 class Truck final : public Component {
 public:
-    static constexpr const char* kOutOfStackAnimKey = "OutOfStock";
-    static constexpr const char* kGoAway = "GoAway";
+    static constexpr const char* OutOfStackAnimKey = "OutOfStock";
+    static constexpr const char* GoAway = "GoAway";
 
     Ref<Animator> truckAnimator;
     Ref<TruckArea> truckArea;

@@ -38,8 +38,7 @@ void TruckArea::UpdateTruck() {
 }
 
 void TruckArea::ReadTables() {
-    // An area is upgraded once; a larger saved level would run the tables out to absurd loads.
-    const int level = std::min(GetUpgradeLevel(), bottleAmountValue.GetMaxUpgradeValue());
+    const int level = GetUpgradeLevel();
     _spawnBottleAmount = TruncateToInt(bottleAmountValue.GetValue(level));
     _deliveryFrequency = std::trunc(deliveryDurationValue.GetValue(level));
 }

@@ -3,6 +3,7 @@
 #include "engine/storage/save_store.h"
 #include "salon/characters/player.h"
 #include "salon/core/map_management.h"
+#include "salon/economy/saved_values.h"
 #include "salon/supplies/truck.h"
 #include "salon/supplies/truck_area.h"
 #include "salon/tutorials/tutorial_states.h"
@@ -12,10 +13,10 @@ namespace Game::Orchidia {
 using enum SolariumTutorialState;
 
 void SolariumTutorialControl::OnCreate() {
-    _tutorialCompleted = SaveStore::Current().Load(kTutorialCompletedKey, false);
+    _tutorialCompleted = LoadSaved(TutorialCompletedKey, false);
     _currentTutorialState = _tutorialCompleted
                                 ? ReleaseOil
-                                : static_cast<SolariumTutorialState>(LoadResumeIndex(kTutorialIndexKey, tutorialSteps));
+                                : static_cast<SolariumTutorialState>(LoadResumeIndex(TutorialIndexKey, tutorialSteps));
     SetEnabled(!_tutorialCompleted);
 }
 
@@ -43,10 +44,10 @@ void SolariumTutorialControl::TutorialStepUp() {
     }
     if (_currentTutorialState > TakeOil) {
         _tutorialCompleted = true;
-        SaveStore::Current().Save(kTutorialCompletedKey, true);
+        SaveStore::Current().Save(TutorialCompletedKey, true);
         SetEnabled(false);
     }
-    SaveStore::Current().Save(kTutorialIndexKey, static_cast<int>(_currentTutorialState));
+    SaveStore::Current().Save(TutorialIndexKey, static_cast<int>(_currentTutorialState));
 }
 
 void SolariumTutorialControl::ReleaseOilEnter() {

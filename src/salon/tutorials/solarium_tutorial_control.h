@@ -12,8 +12,8 @@ namespace Game::Orchidia {
 class SolariumTutorialControl final : public Component {
 public:
     static constexpr int kExecutionOrder = 100;
-    static constexpr const char* kTutorialIndexKey = "solarium_tutorial_index_version_1.0";
-    static constexpr const char* kTutorialCompletedKey = "solarium_tutorial_completed_version_1.0";
+    static constexpr const char* TutorialIndexKey = "solarium_tutorial_index_version_1.0";
+    static constexpr const char* TutorialCompletedKey = "solarium_tutorial_completed_version_1.0";
 
     /// In the order of `SolariumTutorialState`. The first needs no item.
     std::vector<TutorialStep> tutorialSteps;

@@ -4,9 +4,11 @@
 #include "framework/managers/analytics_manager.h"
 #include "salon/care/care_machine.h"
 #include "salon/core/map_management.h"
+#include "salon/customers/customer.h"
 #include "salon/customers/customer_manager.h"
 #include "salon/earnings/star_desk.h"
 #include "salon/economy/currency_manager.h"
+#include "salon/economy/saved_values.h"
 #include "salon/reception/reception.h"
 #include "salon/tutorials/tutorial_states.h"
 
@@ -18,6 +20,17 @@ using enum TutorialState;
 constexpr const char* kFirstImpressionKey = "first_impression_tutorial";
 constexpr int kDollarsToExceed = 35;
 
+int LeftToPay(const ImprovableArea& area) {
+    using enum ImprovableAreaState;
+    return area.IsUnlocked() ? 0 : std::max(area.GetAreaProcessCost(Unlocked) - area.GetPaidAmount(Unlocked), 0);
+}
+
+/// The player is held while the camera follows, so a seat at any machine must end that.
+bool IsFirstCustomerSeated() {
+    const Ref<Customer> customer = CustomerManager::Instance()->GetFirstCustomer();
+    return customer && customer->GetState() == CustomerState::Care;
+}
+
 void PutOnSale(ImprovableArea& area) {
     area.OnAreaStateUpdate(ImprovableAreaState::Disable, ImprovableAreaState::Locked);
 }
@@ -25,14 +38,14 @@ void PutOnSale(ImprovableArea& area) {
 } // namespace
 
 void TutorialManager::OnCreate() {
-    _tutorialCompleted = SaveStore::Current().Load(kTutorialCompletedKey, false);
+    _tutorialCompleted = LoadSaved(TutorialCompletedKey, false);
     _currentTutorialState =
-        _tutorialCompleted ? TakeStar : static_cast<TutorialState>(LoadResumeIndex(kTutorialIndexKey, tutorialSteps));
+        _tutorialCompleted ? TakeStar : static_cast<TutorialState>(LoadResumeIndex(TutorialIndexKey, tutorialSteps));
 }
 
 void TutorialManager::OnStart() {
+    CatchUp();
     if (_tutorialCompleted) {
-        ActivateSecondaryCareMachine(); // The game may have ended just before that was saved.
         SetEnabled(false);
         return;
     }
@@ -40,6 +53,28 @@ void TutorialManager::OnStart() {
     AddTransitions();
     _workerFsm.SetStartState(_currentTutorialState);
     _workerFsm.Init();
+}
+
+void TutorialManager::CatchUp() const {
+    const Ref<Reception> reception = MapManagement::Instance()->reception;
+    if (_currentTutorialState > ActivateReception) {
+        PutOnSale(*reception);
+    }
+    if (_currentTutorialState > ActivateHairCut && firstCareMachine) {
+        PutOnSale(*firstCareMachine);
+    }
+    if (_tutorialCompleted) {
+        ActivateSecondaryCareMachine();
+        return;
+    }
+
+    // The pile is credited bill by bill, and nothing else pays before these two are bought.
+    CurrencyManager& wallet = *CurrencyManager::Instance();
+    const int dollars = wallet.GetAmount(CurrencyType::Dollar);
+    const bool pileIsGone = _currentTutorialState > TakeMoney || dollars > kDollarsToExceed;
+    if (const int lacking = LeftToPay(*reception) + LeftToPay(*firstCareMachine) - dollars; pileIsGone && lacking > 0) {
+        wallet.AddAmount(CurrencyType::Dollar, lacking);
+    }
 }
 
 template <class Step, class... More>
@@ -65,7 +100,8 @@ void TutorialManager::AddTransitions() {
     _workerFsm.AddTransition(ActivateReception, ActivateHairCut, [map] { return map->reception->IsUnlocked(); });
     _workerFsm.AddTransition(ActivateHairCut, RegisterCustomer, [this] { return firstCareMachine->IsUnlocked(); });
     _workerFsm.AddTransition(RegisterCustomer, CustomerFollow, [map] { return map->reception->RoutedCustomer(); });
-    _workerFsm.AddTransition(CustomerFollow, CareCustomer, [this] { return firstCareMachine->HasACustomer(); });
+    _workerFsm.AddTransition(CustomerFollow, CareCustomer,
+                             [this] { return firstCareMachine->HasACustomer() || IsFirstCustomerSeated(); });
     _workerFsm.AddTransition(CareCustomer, TakeStar, [map] { return map->starDesk->GetStarAmount() == 1; });
 }
 
@@ -74,7 +110,7 @@ Ref<TutorialItem> TutorialManager::GetTutorialItemAt(TutorialState state) const 
 }
 
 bool TutorialManager::ReceptionWorkZoneActivated() const {
-    const bool wasAskedBefore = SaveStore::Current().Load(kFirstImpressionKey, false);
+    const bool wasAskedBefore = LoadSaved(kFirstImpressionKey, false);
     SaveStore::Current().Save(kFirstImpressionKey, true);
     return wasAskedBefore;
 }
@@ -85,12 +121,12 @@ void TutorialManager::TutorialStepUp() {
     }
     if (_currentTutorialState == TakeStar) {
         _tutorialCompleted = true;
-        SaveStore::Current().Save(kTutorialCompletedKey, true);
+        SaveStore::Current().Save(TutorialCompletedKey, true);
         onTutorialCompleted->Raise(true);
         ActivateSecondaryCareMachine();
         AnalyticsManager::Instance()->SendEvent({"stage_1", "tutorial", "tutorial", "other", "complete"});
     }
-    SaveStore::Current().Save(kTutorialIndexKey, static_cast<int>(_currentTutorialState));
+    SaveStore::Current().Save(TutorialIndexKey, static_cast<int>(_currentTutorialState));
 }
 
 void TutorialManager::ActivateSecondaryCareMachine() const {

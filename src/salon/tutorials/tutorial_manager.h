@@ -16,8 +16,8 @@ class TutorialManager final : public Component {
 public:
     /// It resumes last, in a salon in which everything else has started.
     static constexpr int kExecutionOrder = 100;
-    static constexpr const char* kTutorialIndexKey = "tutorial_index_version_1.0";
-    static constexpr const char* kTutorialCompletedKey = "tutorial_completed_version_1.0";
+    static constexpr const char* TutorialIndexKey = "tutorial_index_version_1.0";
+    static constexpr const char* TutorialCompletedKey = "tutorial_completed_version_1.0";
 
     /// In the order of `TutorialState`.
     std::vector<TutorialStep> tutorialSteps;
@@ -54,6 +54,8 @@ private:
     void OnStart() override;
     void OnUpdate() override { _workerFsm.OnLogic(); }
 
+    /// Makes good what the steps so far should have left behind, and a kill or a damaged save has lost.
+    void CatchUp() const;
     template <class Step, class... More>
     void AddState(TutorialState state, void (TutorialManager::*enter)(), More&... more);
     void AddStates();

@@ -41,7 +41,8 @@ using ReleaseOilState = TutorialShowState;
 /// These two get their camera show from the zone that goes on sale.
 using ActivateReceptionState = TutorialStateBase;
 using ActivateHairCutState = TutorialStateBase;
-using SolariumIdleState = SalonState;
+using SolariumStateBase = SalonState;
+using SolariumIdleState = SolariumStateBase;
 
 /// The camera and the arrow go with the first customer.
 class CustomerFollowState final : public TutorialStateBase {

@@ -1,6 +1,6 @@
 #include "salon/tutorials/tutorial_step.h"
 
-#include "salon/economy/saved_count.h"
+#include "salon/economy/saved_values.h"
 
 namespace Game::Orchidia {
 

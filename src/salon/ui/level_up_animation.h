@@ -10,12 +10,12 @@ namespace Game::Orchidia {
 /// `PlayerLevelManager`, if the salon is still there.
 class LevelUpAnimation final : public Component, public ILevelUpAnimation {
 public:
-    static constexpr const char* kLevelUpIdleKey = "Idle";
-    static constexpr const char* kLevelUpKey = "LevelUp";
+    static constexpr const char* LevelUpIdleKey = "Idle";
+    static constexpr const char* LevelUpKey = "LevelUp";
 
     Ref<Animator> levelUpAnimator;
 
-    void TriggerLevelUpAnimator() override { levelUpAnimator->SetTrigger(kLevelUpKey); }
+    void TriggerLevelUpAnimator() override { levelUpAnimator->SetTrigger(LevelUpKey); }
 
     void TriggerParticle();
     void UpdateLevelText();

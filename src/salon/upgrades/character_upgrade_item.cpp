@@ -1,7 +1,9 @@
 #include "salon/upgrades/character_upgrade_item.h"
 
+#include <algorithm>
+
 #include "salon/characters/character_item.h"
-#include "salon/economy/saved_count.h"
+#include "salon/economy/saved_values.h"
 
 namespace Game::Orchidia {
 
@@ -14,7 +16,9 @@ void CharacterUpgradeItem::IncreaseUpgradeLevel() {
 }
 
 int CharacterUpgradeItem::GetUpgradeLevel() const {
-    return LoadCount(_levelKey);
+    // A damaged save must not run the table out to a speed that no wall stops.
+    constexpr int kMostLevelsPastTheTable = 10;
+    return std::min(LoadCount(_levelKey), GetMaxUpgradeLevel() + kMostLevelsPastTheTable);
 }
 
 } // namespace Game::Orchidia

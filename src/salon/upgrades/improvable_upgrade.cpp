@@ -1,6 +1,8 @@
 #include "salon/upgrades/improvable_upgrade.h"
 
-#include "salon/economy/saved_count.h"
+#include <algorithm>
+
+#include "salon/economy/saved_values.h"
 
 namespace Game::Orchidia {
 
@@ -8,27 +10,27 @@ ImprovableUpgrade::ImprovableUpgrade(std::shared_ptr<const AreaItem> areaItem, U
     : UpgradeItem(std::move(upgradeValue)), _areaItem(std::move(areaItem)) {}
 
 void ImprovableUpgrade::SetEnumType(const std::string& id, ImprovableAreaState enumValue) {
-    UpgradeItem::SetEnumType(id + kEnumExtensionSaveKey, enumValue);
+    UpgradeItem::SetEnumType(id + EnumExtensionSaveKey, enumValue);
 }
 
 ImprovableAreaState ImprovableUpgrade::GetEnumType(const std::string& id, ImprovableAreaState initialEnumValue) const {
-    return UpgradeItem::GetEnumType(id + kEnumExtensionSaveKey, initialEnumValue);
+    return UpgradeItem::GetEnumType(id + EnumExtensionSaveKey, initialEnumValue);
 }
 
 void ImprovableUpgrade::IncreaseUpgradeLevel() {
-    SaveStore::Current().Save(_areaItem->ID + kUpgradeExtensionSaveKey, GetUpgradeLevel() + 1);
+    SaveStore::Current().Save(_areaItem->ID + UpgradeExtensionSaveKey, GetUpgradeLevel() + 1);
 }
 
 int ImprovableUpgrade::GetUpgradeLevel() const {
-    return LoadCount(_areaItem->ID + kUpgradeExtensionSaveKey);
+    return std::min(LoadCount(_areaItem->ID + UpgradeExtensionSaveKey), kHighestLevel);
 }
 
 int ImprovableUpgrade::GetUpgradedItemIndex() const {
-    return LoadCount(_areaItem->ID + kUpgradedItemIndexSaveKey);
+    return LoadCount(_areaItem->ID + UpgradedItemIndexSaveKey);
 }
 
 void ImprovableUpgrade::SetUpgradedItemIndex(int index) {
-    SaveStore::Current().Save(_areaItem->ID + kUpgradedItemIndexSaveKey, index);
+    SaveStore::Current().Save(_areaItem->ID + UpgradedItemIndexSaveKey, index);
 }
 
 } // namespace Game::Orchidia

@@ -11,10 +11,12 @@ namespace Game::Orchidia {
 /// An area's saved state, upgrade level and chosen look.
 class ImprovableUpgrade final : public UpgradeItem<ImprovableAreaState> {
 public:
+    /// An area is upgraded once. A higher saved level would run its tables out to absurd values, and reads as this.
+    static constexpr int kHighestLevel = 1;
     /// Each follows the area's id. Saved games spell them this way.
-    static constexpr const char* kUpgradeExtensionSaveKey = "_imrpovable_upgrade_level";
-    static constexpr const char* kEnumExtensionSaveKey = "_imrpovable_enum_state";
-    static constexpr const char* kUpgradedItemIndexSaveKey = "_upgraded_item_index";
+    static constexpr const char* UpgradeExtensionSaveKey = "_imrpovable_upgrade_level";
+    static constexpr const char* EnumExtensionSaveKey = "_imrpovable_enum_state";
+    static constexpr const char* UpgradedItemIndexSaveKey = "_upgraded_item_index";
 
     ImprovableUpgrade(std::shared_ptr<const AreaItem> areaItem, UpgradeValue upgradeValue);
 

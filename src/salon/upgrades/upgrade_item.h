@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/storage/save_store.h"
+#include "salon/economy/saved_values.h"
 #include "salon/upgrades/upgrade_value.h"
 
 namespace Game::Orchidia {
@@ -22,7 +23,7 @@ public:
     }
     /// Also gives `initialEnumValue` when the saved number is no enumerator.
     virtual E GetEnumType(const std::string& id, E initialEnumValue) const {
-        const auto saved = static_cast<E>(SaveStore::Current().Load(id, static_cast<int>(initialEnumValue)));
+        const auto saved = static_cast<E>(LoadSaved(id, static_cast<int>(initialEnumValue)));
         return EnumName(saved).empty() ? initialEnumValue : saved;
     }
 

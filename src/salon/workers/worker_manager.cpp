@@ -6,7 +6,7 @@
 #include "framework/managers/analytics_manager.h"
 #include "salon/core/default_keys.h"
 #include "salon/core/payloads.h"
-#include "salon/economy/saved_count.h"
+#include "salon/economy/saved_values.h"
 #include "salon/workers/worker.h"
 
 namespace Game::Orchidia {
@@ -55,8 +55,12 @@ Ref<Transform> WorkerManager::GetAvailableIdlePoint() const {
     return free == workerIdlePoints.end() ? GetTransform() : *free;
 }
 
+int WorkerManager::SavedWorkerCount() const {
+    return std::min(LoadCount(DefaultKeys::WorkerManagerSaveKey, initialWorkerCount), kMostSavedWorkers);
+}
+
 void WorkerManager::OnStart() {
-    for (int left = LoadCount(DefaultKeys::WorkerManagerSaveKey, initialWorkerCount); left > 0; --left) {
+    for (int left = SavedWorkerCount(); left > 0; --left) {
         GenerateWorker(true);
     }
 }

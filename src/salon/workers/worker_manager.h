@@ -15,6 +15,9 @@ class Worker;
 /// Hires the workers, brings them back at each load, and sends them to the machines that wait for one.
 class WorkerManager final : public Singleton<WorkerManager> {
 public:
+    /// Far more than can be hired; it keeps a damaged save from asking for millions.
+    static constexpr int kMostSavedWorkers = 20;
+
     /// A point with a child is taken.
     std::vector<Ref<Transform>> workerIdlePoints;
     Template<Worker> workerTemplate;
@@ -36,6 +39,8 @@ public:
     /// The first that was hired, or none.
     Ref<Worker> GetHeadOfWorker() const { return _workerList.empty() ? Ref<Worker>() : _workerList.front(); }
     int WorkerCount() const { return static_cast<int>(_workerList.size()); }
+    /// How many a load brings back.
+    int SavedWorkerCount() const;
     /// In the order they were hired.
     const std::vector<Ref<Worker>>& GetWorkers() const { return _workerList; }
 

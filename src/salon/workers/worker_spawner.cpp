@@ -3,6 +3,7 @@
 #include "engine/storage/save_store.h"
 #include "engine/tween/tween.h"
 #include "salon/camera/camera_manager.h"
+#include "salon/economy/saved_values.h"
 #include "salon/workers/worker.h"
 #include "salon/workers/worker_manager.h"
 
@@ -16,7 +17,7 @@ constexpr float kReturnDuration = 0.75f;
 } // namespace
 
 void WorkerSpawner::OnStart() {
-    if (SaveStore::Current().Load(kSpawnedKey, false)) {
+    if (LoadSaved(kSpawnedKey, false) && WorkerManager::Instance()->SavedWorkerCount() > 0) {
         return;
     }
     const float showEnd = spawnDelay + previewDuration;

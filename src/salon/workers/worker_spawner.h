@@ -5,7 +5,8 @@
 
 namespace Game::Orchidia {
 
-/// Gives the first worker for free, once in a saved game, and shows it to the player.
+/// Gives the first worker for free, once in a saved game, and shows it to the player. A save that has lost its workers
+/// gets one again, since hiring takes one.
 class WorkerSpawner final : public Component {
 public:
     /// On an object of its own, which is destroyed after the show.
