@@ -128,6 +128,8 @@ private:
     Ref<BaseOpener> _opener;
     State _currentState = State::UnderConstruction;
     Task _payment;
+    /// Whether it was bought in an earlier run, rather than given by the scene.
+    bool _wasBought = false;
 };
 
 } // namespace VeskStudio::ArcadeIdleSystem

@@ -25,6 +25,9 @@ public:
     void UpdateData() override;
 
     void OnUpdate() override;
+
+private:
+    Tween Carry(Ref<ResourceItem> item, Vec3 localPosition) const;
 };
 
 } // namespace VeskStudio::ArcadeIdleSystem

@@ -32,8 +32,11 @@ private:
     void OnStart() override;
     void OnDisable() override;
 
+    void ShowTotal();
+
     Ref<ObjectEvent> _channel;
     Tween _punch;
+    bool _wasStarted = false;
 };
 
 } // namespace VeskStudio::ArcadeIdleSystem
