@@ -70,27 +70,27 @@ bool IsFirstOpen() {
 }
 
 std::string TestBridge(const std::string& arg) {
-    return Core().Plugin().TestBridge(arg);
+    return Core().TestBridge(arg);
 }
 
 std::string GetSdkVersion() {
-    return Core().Plugin().GetSdkVersion();
+    return Core().GetSdkVersion();
 }
 
 std::string GetAppVersion() {
-    return Core().Plugin().GetAppVersion();
+    return Core().GetAppVersion();
 }
 
 std::string GetAppBuildNumber() {
-    return Core().Plugin().GetAppBuildNumber();
+    return Core().GetAppBuildNumber();
 }
 
 std::string GetConsentStatus() {
-    return Core().Plugin().GetConsentStatus();
+    return Core().GetConsentStatus();
 }
 
 std::string GetAdvertisementId() {
-    return Core().Plugin().GetAdvertisementId();
+    return Core().GetAdvertisementId();
 }
 
 void ShowTermsOfServicePopup(bool force) {
@@ -98,7 +98,7 @@ void ShowTermsOfServicePopup(bool force) {
 }
 
 void ShowAlert(const std::string& title, const std::string& message) {
-    Core().Plugin().ShowAlert(title, message);
+    Core().ShowAlert(title, message);
 }
 
 void ShowForceUpdate(const std::string& title, const std::string& message) {

@@ -71,7 +71,7 @@ TEST(Strings, AreCutAtAnchorsTagsAndWholeCharacters) {
     EXPECT_EQ(Truncate("été", 2), "ét");
 
     EXPECT_EQ(Substring("]a[b]c", "[", "]"), "b");
-    EXPECT_EQ(Substring("aXb", "x", "", StringComparison::OrdinalIgnoreCase), "b");
+    EXPECT_EQ(Substring("aXb", "x", "", LetterCase::Ignore), "b");
     EXPECT_EQ(ErrorOf([] { Substring("aXb", "x"); }), "from: Failed to find an instance of the first anchor");
     EXPECT_EQ(ErrorOf([] { Substring("]a[b", "[", "]"); }), "until: Failed to find an instance of the last anchor");
 
@@ -184,7 +184,7 @@ TEST_F(ExtensionsTest, MissingPartsAreLoggedAndConstraintsCombine) {
     using enum RigidBodyConstraints;
     Object& crate = Object::Create("Crate");
     EXPECT_FALSE(GetComponentRequired<RigidBody>(crate));
-    EXPECT_EQ(TakeLogged("Could not find RigidBody on Crate"), 1);
+    EXPECT_EQ(TakeLogged("Could not find Engine::RigidBody on Crate"), 1);
     Trigger<int>(crate, nullptr, 7);
     EXPECT_EQ(TakeLogged("missing event on Crate with the int 7"), 1);
 

@@ -1,11 +1,13 @@
 #include "engine/camera/camera.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/scene/scenes.h"
 #include "framework/events/event_listener.h"
 #include "framework/intro/logo_handler.h"
 #include "framework/utilities/animation_hasher.h"
 #include "framework/utilities/application_utils.h"
 #include "framework/utilities/bitwise.h"
 #include "framework/utilities/device_type_checker.h"
+#include "framework/utilities/draw_arrow.h"
 #include "framework/utilities/easing_function.h"
 #include "framework/utilities/executer.h"
 #include "framework/utilities/fibonacci.h"
@@ -174,10 +176,25 @@ TEST_F(UtilitiesTest, WithoutATouchscreenTheMouseIsOneTouch) {
     EXPECT_EQ(touchAfter(InputEvents::MouseClick{}).phase, TouchPhase::Began);
     EXPECT_EQ(touchAfter(InputEvents::MouseMove{{30, 0}}).phase, TouchPhase::Moved);
     EXPECT_EQ(UniversalInput::GetTouch(0).deltaPosition.x, 30);
+    EXPECT_EQ(UniversalInput::GetTouch(0).rawPosition.x, 30);
+    EXPECT_NEAR(UniversalInput::GetTouch(0).deltaTime, frameSeconds, 1e-5);
     EXPECT_EQ(touchAfter(InputEvents::MouseMove{{30, 0}}).phase, TouchPhase::Stationary);
     EXPECT_EQ(touchAfter(InputEvents::MouseClick{.down = false}).phase, TouchPhase::Ended);
     RunFrames();
     EXPECT_EQ(UniversalInput::TouchCount(), 0);
+}
+
+TEST_F(UtilitiesTest, AnArrowSpansItsDirectionAndADebugOneLastsAFrame) {
+    const Ref<Object> arrow = DrawArrow::ForGizmo({1, 2, 3}, {4, 0, 0}, {.headLength = 1, .headAngle = 30});
+    const Bounds bounds = arrow->GetComponent<MeshRenderer>()->WorldBounds();
+    EXPECT_LT(Distance(bounds.min, {1, 2, 2.5f}), 0.03f);
+    EXPECT_LT(Distance(bounds.max, {5, 2, 3.5f}), 0.03f);
+
+    DrawArrow::ForDebug(kZero, kUp);
+    DrawArrow::ForDebug(kZero, kZero);
+    EXPECT_EQ(FindComponents<MeshRenderer>().size(), 2u);
+    RunFrames();
+    EXPECT_EQ(FindComponents<MeshRenderer>().size(), 1u);
 }
 
 enum class Pose { Sit };

@@ -84,6 +84,32 @@ TEST_F(EventQueueTest, WhatFailedWhileTheBackendWasDownArrivesOnceWhenItIsBack) 
     EXPECT_THAT(Queue().FailedQueue(), IsEmpty());
 }
 
+TEST_F(EventQueueTest, RunsWithoutABackendKeepOnlyTheFirstOnesOpenRequests) {
+    frameSeconds = 0.1;
+    backend.Stop();
+    for (int run = 0; run < 3; ++run) {
+        ASSERT_TRUE(Launch());
+        RunFor(12s);
+        EXPECT_LE(Queue().FailedQueue().size(), 5u);
+        Restart();
+    }
+    backend.Start();
+    ASSERT_TRUE(Launch());
+    RunFor(3s);
+    const auto opens = Payloads("/user/open");
+    EXPECT_EQ(opens.size(), 6u);
+    EXPECT_EQ(std::ranges::count_if(opens, [](const Json& open) { return open["isFirstOpen"] == true; }), 5);
+}
+
+TEST_F(EventQueueTest, AReportedTryCountAtTheEndOfIntIsTriedAgain) {
+    ASSERT_TRUE(Launch());
+    Request request = Request::New(RequestType::UserUpdate, std::make_shared<BasePayload>(), "PUT");
+    request.tryCount = std::numeric_limits<int>::max();
+    Queue().Api().EnqueueFailRequest(request);
+    RunFrames(2);
+    EXPECT_EQ(Payloads("/user/update").size(), 1u);
+}
+
 TEST_F(EventQueueTest, RequestsThatFailWithoutFocusOutlastEveryKindOfReturnAndArriveOnce) {
     const std::function<void()> returns[] = {
         [&] { LoseFocus(), backend.Start(), GetApp().SetFocused(true); },

@@ -21,7 +21,8 @@ public:
     bool playOnEnable = false;
 
     /// A spatial sound is at full volume within `minDistance` of the listener, and falls evenly to silence at
-    /// `maxDistance`. Without a listener it is at full volume everywhere.
+    /// `maxDistance`. Without a listener it is at full volume everywhere. It is never panned: its spread is 180
+    /// degrees.
     bool spatial = false;
     float minDistance = 1;
     float maxDistance = 20;

@@ -1,11 +1,9 @@
 #include "engine/core/ref.h"
 
-#include <cstdlib>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include <cxxabi.h>
+#include "engine/core/type_names.h"
 
 namespace Engine {
 
@@ -52,9 +50,7 @@ void Entity::Retire() {
 }
 
 void Detail::ThrowEmptyRef(const std::type_info& pointerType) {
-    const std::unique_ptr<char, decltype(&std::free)> readable(
-        abi::__cxa_demangle(pointerType.name(), nullptr, nullptr, nullptr), &std::free);
-    const std::string name = readable ? readable.get() : pointerType.name();
+    const std::string name = FullTypeName(pointerType);
     throw EmptyRefError("Ref<" + name.substr(0, name.rfind('*')) + "> is empty");
 }
 

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "engine/core/app.h"
+#include "engine/core/time.h"
 
 namespace Engine {
 
@@ -53,6 +54,9 @@ void Input::BeginFrame() {
         ++next;
     }
     _waiting.erase(_waiting.begin(), next);
+    for (Touch& touch : _touches) {
+        touch.deltaTime = Time::Delta(TimeBase::Real);
+    }
 }
 
 void Input::ForgetLastFrame() {
@@ -82,7 +86,7 @@ bool Input::Apply(const Finger& event) {
         return false;
     }
     touch->deltaPosition += event.position - touch->position;
-    touch->position = event.position;
+    touch->position = touch->rawPosition = event.position;
     if (event.action == Finger::Action::Up) {
         touch->phase = TouchPhase::Ended;
     } else if (event.action == Finger::Action::Cancel) {

@@ -20,6 +20,12 @@ struct Touch {
     Vec2 position{};
     /// The movement since the previous frame.
     Vec2 deltaPosition{};
+    /// The position as the device reported it. No host smooths or predicts touches, so the two are the same.
+    Vec2 rawPosition = position;
+    /// Quick taps in a row are not told apart: each is the first.
+    int tapCount = 1;
+    /// The real seconds that `deltaPosition` took.
+    float deltaTime = 0;
 
     /// Whether this is the touch's last frame.
     bool IsOver() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }

@@ -27,7 +27,7 @@ inline constexpr const char* kNothingToPick = "Cannot get a random element from 
 
 template <class Range, class Evaluate, class IsBetter>
 auto BestElement(const Range& range, Evaluate evaluate, IsBetter isBetter) {
-    RequireElements(range, "Sequence contains no elements");
+    RequireElements(range, "Cannot pick the best element of an empty list");
     auto best = std::begin(range);
     auto bestKey = std::invoke(evaluate, *best);
     for (auto at = std::next(best); at != std::end(range); ++at) {

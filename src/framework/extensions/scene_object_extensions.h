@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/type_names.h"
 #include "framework/prelude.h"
 
 namespace VeskStudio::SceneObjectExtensions {
@@ -42,7 +43,8 @@ Ref<T> GetComponent(const Object& self, std::invocable<T&> auto callback) {
 /// Logs an error when the object has no `T`.
 template <class T>
 Ref<T> GetComponentRequired(const Object& self, std::invocable<T&> auto callback) {
-    return GetComponent<T>(self, callback, [&] { Log::Error("Could not find {} on {}", TypeName<T>(), self.Name()); });
+    return GetComponent<T>(self, callback,
+                           [&] { Log::Error("Could not find {} on {}", FullTypeName(typeid(T)), self.Name()); });
 }
 
 template <class T>

@@ -16,8 +16,8 @@ bool StartsCharacter(char byte) {
     return (static_cast<unsigned char>(byte) & 0xC0U) != 0x80U;
 }
 
-std::size_t Find(std::string_view text, std::string_view anchor, std::size_t start, StringComparison comparison) {
-    return comparison == StringComparison::Ordinal ? text.find(anchor, start)
+std::size_t Find(std::string_view text, std::string_view anchor, std::size_t start, Engine::LetterCase comparison) {
+    return comparison == Engine::LetterCase::Exact ? text.find(anchor, start)
                                                    : ToLower(text).find(ToLower(anchor), start);
 }
 
@@ -43,7 +43,7 @@ std::string Truncate(std::string_view value, std::size_t maxLength) {
 }
 
 std::string Substring(std::string_view str, std::string_view from, std::string_view until,
-                      StringComparison comparison) {
+                      Engine::LetterCase comparison) {
     const std::size_t fromAt = Find(str, from, 0, comparison);
     if (fromAt == kNotFound) {
         throw std::invalid_argument("from: Failed to find an instance of the first anchor");
@@ -95,16 +95,6 @@ std::string ToKiloFormat(int num) {
     }
     const int unit = num < kMillion ? kThousand : kMillion;
     return FormatQuotient(num, unit, num < 100 * unit ? 2 : 1, unit == kThousand ? 'K' : 'M');
-}
-
-std::string ToLower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') {
-            c = static_cast<char>(c - 'A' + 'a');
-        }
-    }
-    return lower;
 }
 
 } // namespace VeskStudio::StringExtensions

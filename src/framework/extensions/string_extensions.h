@@ -4,9 +4,10 @@
 #include <string>
 #include <string_view>
 
-namespace VeskStudio {
+#include "engine/core/describe.h"
+#include "engine/text/letter_case.h"
 
-enum class StringComparison { Ordinal, OrdinalIgnoreCase };
+namespace VeskStudio {
 
 /// Operations on UTF-8 texts. Case is that of the ASCII letters.
 namespace StringExtensions {
@@ -17,7 +18,7 @@ std::string Truncate(std::string_view value, std::size_t maxLength);
 /// The text after the first `from`, up to the next `until`. An empty anchor stands for that end of the text; one that
 /// is not found throws std::invalid_argument.
 std::string Substring(std::string_view str, std::string_view from = {}, std::string_view until = {},
-                      StringComparison comparison = StringComparison::Ordinal);
+                      Engine::LetterCase comparison = Engine::LetterCase::Exact);
 
 /// Empties every pair of tags that stands on one line, and keeps the tags. Pairs are matched from the right.
 std::string RemoveBetween(std::string_view sourceString, std::string_view startTag, std::string_view endTag);
@@ -28,7 +29,7 @@ std::string RandomString(std::size_t length);
 /// A short text for an amount: 9999, 12.34K, 123.5K, 1.23M, 123.5M.
 std::string ToKiloFormat(int num);
 
-std::string ToLower(std::string_view text);
+using Engine::ToLower;
 
 } // namespace StringExtensions
 } // namespace VeskStudio

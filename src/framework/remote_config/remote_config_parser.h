@@ -33,6 +33,15 @@ public:
 template <class T>
 class RemoteConfigParser : public IRemoteConfigParser {
 public:
+    static constexpr char kDelimiter = ReservedKeys::kKeyDelimiter;
+    static constexpr std::string_view kCapacity = ReservedKeys::kCapacity;
+    static constexpr std::string_view kInputCapacity = ReservedKeys::kInputCapacity;
+    static constexpr std::string_view kOutputCapacity = ReservedKeys::kOutputCapacity;
+    static constexpr std::string_view kProduceDuration = ReservedKeys::kProduceDuration;
+    static constexpr std::string_view kStackDuration = ReservedKeys::kStackDuration;
+    static constexpr std::string_view kMovementSpeed = ReservedKeys::kMovementSpeed;
+    static constexpr std::string_view kLevel = ReservedKeys::kLvl;
+
     static const T& Instance() { return Engine::App::Current().Get<T>(); }
 };
 

@@ -34,7 +34,11 @@ const std::optional<Touch>& SimulateTouchWithMouse::FakeTouch() {
 
     _fakeTouch.reset();
     if (const auto phase = MousePhase(delta)) {
-        _fakeTouch = Touch{.phase = *phase, .type = TouchType::Indirect, .position = position, .deltaPosition = delta};
+        _fakeTouch = Touch{.phase = *phase,
+                           .type = TouchType::Indirect,
+                           .position = position,
+                           .deltaPosition = delta,
+                           .deltaTime = Time::Delta(TimeBase::Real)};
     }
     return _fakeTouch;
 }

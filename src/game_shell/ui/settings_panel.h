@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/animator_parameter.h"
 #include "framework/ui/panel.h"
 #include "game_shell/prelude.h"
 
@@ -16,6 +17,9 @@ public:
 /// The player's switches for sound, music and haptics.
 class SettingsPanel final : public Panel {
 public:
+    /// The trigger for a look that animates its closing.
+    static constexpr int kCloseTrigger = AnimatorId("Close");
+
     /// Each is active while its switch is on.
     Ref<Object> soundButton;
     Ref<Object> musicButton;

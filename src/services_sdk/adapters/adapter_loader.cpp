@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/type_names.h"
 #include "services_sdk/utilities/singleton.h"
 #include "services_sdk/utilities/tandril_logger.h"
-#include "services_sdk/utilities/type_names.h"
 
 namespace TandrilSDK::AdapterLoader {
 namespace {

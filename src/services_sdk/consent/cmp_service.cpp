@@ -3,33 +3,26 @@
 #include "services_sdk/core/tandril_core.h"
 
 namespace TandrilSDK {
-namespace {
-
-TandrilPlugin& Plugin() {
-    return TandrilCore::Instance()->Plugin();
-}
-
-} // namespace
 
 bool CmpService::HasSupportedCmp() const {
-    return Plugin().HasSupportedCmp();
+    return TandrilCore::Instance()->HasSupportedCmp();
 }
 
 bool CmpService::IsGdpr() const {
-    return Plugin().IsGdpr();
+    return TandrilCore::Instance()->IsGdpr();
 }
 
 bool CmpService::CanShowAds() const {
-    return !HasSupportedCmp() || Plugin().CanShowAds();
+    return !HasSupportedCmp() || TandrilCore::Instance()->CanShowAds();
 }
 
 bool CmpService::CanShowPersonalizedAds() const {
-    return !HasSupportedCmp() || Plugin().CanShowPersonalizedAds();
+    return !HasSupportedCmp() || TandrilCore::Instance()->CanShowPersonalizedAds();
 }
 
 void CmpService::ShowCmp(CompletedAction onCompletedAction) {
     _onCompletedAction = std::move(onCompletedAction);
-    Plugin().ShowCmp();
+    TandrilCore::Instance()->ShowCmp();
 }
 
 void CmpService::NotifyCompletedIfNeeded(const Json& errorProps) {

@@ -83,7 +83,7 @@ void EventQueue::SendActivityEvent(ActivityKind kind, std::string_view eventName
 }
 
 void EventQueue::ProgressionEvent(LevelStatus status, LevelData level, std::optional<Params> parameters) {
-    SendCustomEvent(StringExtensions::ToLower(std::string(EnumName(status))), std::move(level), std::move(parameters));
+    SendCustomEvent(ToLower(EnumName(status)), std::move(level), std::move(parameters));
 }
 
 void EventQueue::TransactionEvent(std::string_view eventName, int level, std::string source, std::int64_t amount,
@@ -104,6 +104,12 @@ void EventQueue::SendDiagnosticEvent(std::string_view eventName) {
 void EventQueue::EnqueueRequest(Request request) {
     TandrilLogger::Log("Event queue " + request.ToString());
     _queue.push_back(std::move(request));
+}
+
+void EventQueue::EnqueueOpenRequest(Request request) {
+    if (!_hasSavedOpenRequest) {
+        EnqueueRequest(std::move(request));
+    }
 }
 
 void EventQueue::ProcessQueue(bool forceToSend, bool isRequestLogicEnabled) {
@@ -143,6 +149,7 @@ void EventQueue::RebuildQueue() {
     if (!saved.empty()) {
         for (Request& request : saved) {
             request.tryCount = 0;
+            _hasSavedOpenRequest |= request.type == RequestType::UserOpen;
         }
         _failedQueue = Merge(std::move(saved), _failedQueue);
         FileUtils::SaveToFile(FileType::TandrilDataQueue, QueueData());

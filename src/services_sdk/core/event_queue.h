@@ -33,6 +33,9 @@ public:
                           std::int64_t remainAmount, std::optional<Params> parameters);
     void SendDiagnosticEvent(std::string_view eventName);
     void EnqueueRequest(Request request);
+    /// The same, unless the file has handed back an open request. That one goes out with the present session's id and
+    /// so speaks for this run too; without a backend each run would else add its own until the list is full.
+    void EnqueueOpenRequest(Request request);
 
     /// Sends the failed requests that are due, at once or in batches, and then everything queued.
     /// Does nothing while the queue is held, unless forced.
@@ -57,6 +60,7 @@ private:
     TandrilAPI _api;
     Task _batchPost;
     bool _isProcessQueue = false;
+    bool _hasSavedOpenRequest = false;
 };
 
 } // namespace TandrilSDK

@@ -56,7 +56,7 @@ void OpenRequest::OnSuccess(const Response<OpenResponse>& response) {
 
 void OpenRequest::OnFailure(const Request& request, const Response<OpenResponse>& response) {
     TandrilLogger::LogError("App open failed with message: " + response.Message);
-    _events.EnqueueRequest(request);
+    _events.EnqueueOpenRequest(request);
     _isOpenRequestWaiting = false;
 }
 

@@ -6,7 +6,7 @@
 namespace TandrilSDK {
 
 /// Tells the backend that the app was opened, again and again until it answers or the attempts run out.
-/// Each attempt that fails is left in the event queue.
+/// Each attempt that fails is left in the event queue, unless an earlier one is still waiting there from the file.
 class OpenRequest {
 public:
     OpenRequest(EventQueue& events, UserIds& ids) : _events(events), _ids(ids) {}

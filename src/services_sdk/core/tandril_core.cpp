@@ -40,7 +40,7 @@ const std::string& TandrilCore::BundleId() const {
 
 const std::string& TandrilCore::AdvertisementId() {
     if (_advertisementId.empty()) {
-        _advertisementId = Plugin().GetAdvertisementId();
+        _advertisementId = GetAdvertisementId();
     }
     return _advertisementId;
 }
@@ -83,7 +83,7 @@ void TandrilCore::OnStart() {
 
 void TandrilCore::OnUpdate() {
     if (_isReady && _appSettings.isDiagnosticsEnabled) {
-        DiagnosticUtils::Instance().LogData(Plugin().GetMemoryUsage(), Plugin().GetMemoryUsagePercentage());
+        DiagnosticUtils::Instance().LogData(GetMemoryUsage(), GetMemoryUsagePercentage());
     }
 }
 
@@ -136,7 +136,7 @@ void TandrilCore::OnUserConsentAction(const std::string& action) {
 void TandrilCore::OnSetConsentResult(const std::string& status) {
     TandrilLogger::Log("SetConsentResult called with " + status);
     consentStatus = EnumExtensions::ToEnum<AuthorizationStatus>(status);
-    _advertisementId = Plugin().GetAdvertisementId();
+    _advertisementId = GetAdvertisementId();
     _events.SendActivityEvent(ActivityKind::AttUpdate, TandrilEvent::kConsentStatus, {},
                               Params::New().Set("status", status));
     TandrilDispatcher::Instance()->Queue().Post([core = Ref(this)] { core->RequestUserUpdate(); });

@@ -45,6 +45,24 @@ public:
     const std::string& BundleId() const;
     const std::string& AdvertisementId();
 
+    /// The native plugin's own operations, asked anew each time.
+    std::string TestBridge(const std::string& arg) { return Plugin().TestBridge(arg); }
+    std::string GetSdkVersion() { return Plugin().GetSdkVersion(); }
+    std::string GetAppVersion() { return Plugin().GetAppVersion(); }
+    std::string GetAppBuildNumber() { return Plugin().GetAppBuildNumber(); }
+    std::string GetLocale() { return Plugin().GetLocale(); }
+    std::string GetConsentStatus() { return Plugin().GetConsentStatus(); }
+    std::string GetAdvertisementId() { return Plugin().GetAdvertisementId(); }
+    int GetMemoryUsage() { return Plugin().GetMemoryUsage(); }
+    int GetMemoryUsagePercentage() { return Plugin().GetMemoryUsagePercentage(); }
+    std::int64_t GetFirstInstallTime() { return Plugin().GetFirstInstallTime(); }
+    bool HasSupportedCmp() { return Plugin().HasSupportedCmp(); }
+    bool IsGdpr() { return Plugin().IsGdpr(); }
+    bool CanShowAds() { return Plugin().CanShowAds(); }
+    bool CanShowPersonalizedAds() { return Plugin().CanShowPersonalizedAds(); }
+    void ShowCmp() { Plugin().ShowCmp(); }
+    void ShowAlert(const std::string& title, const std::string& message) { Plugin().ShowAlert(title, message); }
+
     /// An empty title or message is replaced by a general one.
     void ShowForceUpdate(const std::string& title, const std::string& message);
     void ShowCompliancePopup(const BaseComplianceData& compliance);

@@ -35,11 +35,11 @@ void TandrilCore::OnPluginInitialized() {
     TandrilCallbacks::OnPluginInitialized().Disconnect(this, &TandrilCore::OnPluginInitialized);
     TandrilLogger::Log("Tandril native plugin initialized.");
     ReportProgress(Tag::TandrilSDK, 0, 0);
-    _advertisementId = Plugin().GetAdvertisementId();
-    appVersion = Plugin().GetAppVersion();
-    appBuildNumber = Plugin().GetAppBuildNumber();
-    firstInstallTime = Plugin().GetFirstInstallTime();
-    consentStatus = EnumExtensions::ToEnum<AuthorizationStatus>(Plugin().GetConsentStatus());
+    _advertisementId = GetAdvertisementId();
+    appVersion = GetAppVersion();
+    appBuildNumber = GetAppBuildNumber();
+    firstInstallTime = GetFirstInstallTime();
+    consentStatus = EnumExtensions::ToEnum<AuthorizationStatus>(GetConsentStatus());
     StartRoutine(InitSDK());
 }
 

@@ -1,10 +1,10 @@
 #include "services_sdk/network/request.h"
 
+#include "engine/core/type_names.h"
 #include "services_sdk/models/event_payloads.h"
 #include "services_sdk/sessions/session_utils.h"
 #include "services_sdk/utilities/json_utils.h"
 #include "services_sdk/utilities/string_extensions.h"
-#include "services_sdk/utilities/type_names.h"
 #include "services_sdk/utilities/utils.h"
 
 namespace TandrilSDK {

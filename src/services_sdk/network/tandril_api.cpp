@@ -25,7 +25,7 @@ TandrilAPI::TandrilAPI(std::string appId, std::string appSecret, TandrilPlugin& 
 void TandrilAPI::Request(TandrilSDK::Request request) {
     request.isFail = request.statusCode > 0;
     const std::string body = PrepareBody(request, request.url);
-    const int tryCount = request.tryCount + 1;
+    const int tryCount = TruncateToInt(request.tryCount + 1.0);
     TandrilLogger::Try([&] {
         _plugin.NativeRequest(request.method, request.url, body, _appId, Utils::GenerateHash(body, _appSecret),
                               tryCount);

@@ -10,7 +10,15 @@ void TandrilEditorWrapper::InitializePlugin(const std::string& args) {
 }
 
 std::string TandrilEditorWrapper::TestBridge(const std::string& arg) {
-    return fmt::format("{}\nTestBridge\n{}", kEditorModeMessage, arg);
+    return DebugEditor({"TestBridge", arg});
+}
+
+std::string TandrilEditorWrapper::DebugEditor(const std::vector<std::string>& texts) {
+    std::string message(kEditorModeMessage);
+    for (const std::string& text : texts) {
+        message += "\n" + text;
+    }
+    return message;
 }
 
 void TandrilEditorWrapper::ShowCmp() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "services_sdk/plugin/fixed_answer_wrapper.h"
 
 namespace TandrilSDK {
@@ -13,6 +15,9 @@ public:
     std::string TestBridge(const std::string& arg) override;
     void ShowCmp() override;
     std::int64_t GetFirstInstallTime() override;
+
+    /// `kEditorModeMessage` and the texts, one to a line.
+    static std::string DebugEditor(const std::vector<std::string>& texts);
 
 private:
     void Unsupported() override {}

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/app.h"
+#include "engine/core/type_names.h"
 #include "engine/scene/scenes.h"
-#include "services_sdk/utilities/type_names.h"
 
 namespace TandrilSDK {
 

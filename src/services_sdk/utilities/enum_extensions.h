@@ -18,7 +18,7 @@ E ToEnum(std::string_view text, bool ignoreCase = true) {
 
 template <DescribedEnum E>
 std::string ToUpperString(E value) {
-    return StringExtensions::ToUpper(std::string(EnumName(value)));
+    return ToUpper(EnumName(value));
 }
 
 template <DescribedEnum E>

@@ -11,28 +11,12 @@ namespace {
 
 constexpr std::string_view kWhiteSpace = " \t\n\v\f\r";
 
-bool IsUpper(char c) {
-    return c >= 'A' && c <= 'Z';
-}
-
-bool IsLower(char c) {
-    return c >= 'a' && c <= 'z';
-}
-
 bool IsLetter(char c) {
     return IsUpper(c) || IsLower(c);
 }
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
-}
-
-char Upper(char c) {
-    return IsLower(c) ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
-char Lower(char c) {
-    return IsUpper(c) ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
 bool StartsWord(char previous, char c) {
@@ -60,7 +44,7 @@ std::string ToSnakeCase(std::string_view text) {
         if (i > 0 && StartsWord(text[i - 1], c)) {
             snake += '_';
         }
-        snake += Lower(c);
+        snake += LowerLetter(c);
     }
     return snake;
 }
@@ -71,21 +55,11 @@ std::string ToPascalCase(std::string_view text) {
     for (const char c : text) {
         const bool isDropped = c == ' ' || c == '_';
         if (!isDropped) {
-            pascal += startsWord ? Upper(c) : Lower(c);
+            pascal += startsWord ? UpperLetter(c) : LowerLetter(c);
         }
         startsWord = isDropped;
     }
     return pascal;
-}
-
-std::string ToUpper(std::string text) {
-    std::ranges::transform(text, text.begin(), Upper);
-    return text;
-}
-
-std::string ToLower(std::string text) {
-    std::ranges::transform(text, text.begin(), Lower);
-    return text;
 }
 
 std::string Trim(std::string_view text) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/text/letter_case.h"
 #include "services_sdk/prelude.h"
 
 /// Only ASCII letters have a case here, whatever the user's locale.
@@ -13,8 +14,6 @@ namespace TandrilSDK::StringExtensions {
 std::string ToSnakeCase(std::string_view text);
 /// "ad_impression" gives "AdImpression".
 std::string ToPascalCase(std::string_view text);
-std::string ToUpper(std::string text);
-std::string ToLower(std::string text);
 std::string Trim(std::string_view text);
 
 /// The number that the whole text spells, with blanks around it, a sign, thousands commas or an exponent allowed.

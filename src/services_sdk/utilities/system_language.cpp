@@ -21,7 +21,7 @@ constexpr std::pair<std::string_view, std::string_view> kRenamed[] = {
 } // namespace
 
 std::string GetISOCodeBy(std::string_view locale) {
-    std::string code = StringExtensions::ToUpper(std::string(locale.substr(0, locale.find_first_of("_-."))));
+    std::string code = ToUpper(locale.substr(0, locale.find_first_of("_-.")));
     for (const auto& [from, to] : kRenamed) {
         if (code == from) {
             return std::string(to);

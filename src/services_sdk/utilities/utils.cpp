@@ -45,7 +45,7 @@ std::string DeviceCpuArch() {
     if (processor == "n/a") {
         return "unsupported_identifier";
     }
-    if (StringExtensions::ToUpper(processor).find("ARM") != std::string::npos) {
+    if (ToUpper(processor).find("ARM") != std::string::npos) {
         return kIs64Bit ? "ARM64" : "ARM";
     }
     return kIs64Bit ? "x86_64" : "x86";
@@ -56,7 +56,7 @@ std::string GenerateHash(std::string_view data, std::string_view secretKey) {
 }
 
 std::string GenerateUuid(bool upper) {
-    return upper ? StringExtensions::ToUpper(NewGuid()) : NewGuid();
+    return upper ? ToUpper(NewGuid()) : NewGuid();
 }
 
 std::string ReplaceEscapeCharsForUrl(std::string_view url) {

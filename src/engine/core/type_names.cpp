@@ -1,11 +1,11 @@
-#include "services_sdk/utilities/type_names.h"
+#include "engine/core/type_names.h"
 
 #include <cstdlib>
 #include <memory>
 
 #include <cxxabi.h>
 
-namespace TandrilSDK {
+namespace Engine {
 
 std::string FullTypeName(const std::type_info& type) {
     const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
@@ -13,4 +13,4 @@ std::string FullTypeName(const std::type_info& type) {
     return name ? name.get() : type.name();
 }
 
-} // namespace TandrilSDK
+} // namespace Engine
