@@ -1,0 +1,32 @@
+#include "apps/runner/course/rewards.h"
+
+#include "engine/storage/assets.h"
+#include "framework/managers/persist_manager.h"
+
+namespace Game {
+
+float UpgradeOffer::Value() const {
+    const auto& records = PersistManager::Instance()->Incrementals();
+    const auto record = records.find(key);
+    return first + perLevel * static_cast<float>(record == records.end() ? 0 : record->second.level - 1);
+}
+
+void UpgradeOffer::Validate(const JsonReader& json) const {
+    json.Require(first > 0, "first", "a number above 0");
+    json.Require(perLevel > 0, "perLevel", "a number above 0");
+    json.Require(initPrice > 0, "initPrice", "a price above 0");
+    json.Require(multiplier > 0, "multiplier", "a number above 0");
+    json.Require(maxLevel >= 0, "maxLevel", "a level, or 0 for no maximum");
+}
+
+const Rewards& Rewards::Current() {
+    return Assets::Current().Load<Rewards>("Rewards");
+}
+
+void Rewards::Validate(const JsonReader& json) const {
+    json.Require(gemsLostPerBump >= 0, "gemsLostPerBump", "0 or more");
+    json.Require(minScore > 0, "minScore", "a score above 0");
+    json.Require(maxScore >= minScore && maxScore % minScore == 0, "maxScore", "a multiple of minScore");
+}
+
+} // namespace Game
