@@ -111,12 +111,9 @@ void main() {
     pixel = litColor;
 #ifdef SHADOWED
 #ifdef SOFTENED
-    const float kNear = 0.45 / SHADOW_MAP_SIZE;
-    const float kFar = 1.35 / SHADOW_MAP_SIZE;
-    float sunlit = (texture(shadowMap, shadowPoint + vec3(kNear, kFar, 0.0))
-                  + texture(shadowMap, shadowPoint + vec3(kFar, -kNear, 0.0))
-                  + texture(shadowMap, shadowPoint + vec3(-kNear, -kFar, 0.0))
-                  + texture(shadowMap, shadowPoint + vec3(-kFar, kNear, 0.0))) * 0.25;
+    // Each reading already blends four texels; two more would give a software rasteriser an eighth more work.
+    const vec3 kApart = vec3(0.55, 0.55, 0.0) / SHADOW_MAP_SIZE;
+    float sunlit = (texture(shadowMap, shadowPoint + kApart) + texture(shadowMap, shadowPoint - kApart)) * 0.5;
 #else
     float sunlit = texture(shadowMap, shadowPoint);
 #endif
