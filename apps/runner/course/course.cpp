@@ -70,6 +70,7 @@ const Course& Course::Named(const std::string& name) {
 
 SplinePath Course::Path() const {
     std::vector<Vec3> points;
+    points.reserve(track.size());
     for (const Vec2 point : track) {
         points.emplace_back(point.x, 0, point.y);
     }

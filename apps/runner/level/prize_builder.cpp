@@ -134,6 +134,7 @@ std::vector<Ref<Door>> AddGateRow(Object& parent, const Placement& place, const 
     Object& gates = parent.AddChild("Gates", place);
     const float width = kRoadWidth / static_cast<float>(row.doors.size());
     std::vector<Ref<Door>> doors;
+    doors.reserve(row.doors.size());
     for (const DoorItem& item : row.doors) {
         doors.push_back(
             AddGate(gates, item, (static_cast<float>(doors.size()) + 0.5f) * width - kRoadWidth / 2, width));
