@@ -25,7 +25,8 @@ public:
     std::array<Ref<OnboardingCam>, 2> cameras;
 
     void Init(const Game::LevelReferences& levelReferences) override;
-    void Finish() override { DisableCameras(); }
+    /// Drops every tour, and gives the view and the joystick back.
+    void Finish() override;
 
     /// Queues the tour, unless it is already waiting.
     void StartOnboarding(const Group& group);
@@ -62,10 +63,12 @@ private:
         bool isResumed = false;
     };
 
-    Routine Play();
+    Routine Play(Group group);
+    void EndTour();
 
     std::deque<Tour> _groupQueue;
     Tour _current;
+    Task _playing;
     Ref<CameraBrain> _cameraBrain;
     std::size_t _cameraIndex = 0;
 };

@@ -105,6 +105,7 @@ private:
     void Suspend(bool& can, float seconds);
     void PlayCarryFeedback();
 
+    bool HasRoom() const;
     void AddItem(Ref<ResourceItem> item);
     /// Takes the newest item of the currency off the tower; empty when there is none.
     Ref<ResourceItem> RemoveItem(Ref<Currency> currency);

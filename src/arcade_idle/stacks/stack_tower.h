@@ -40,6 +40,7 @@ private:
     void CreateThreeDTower();
     void Join(Object& slot, Object& below) const;
     void AddNode();
+    void RemoveNode(int index, const Items& items);
 
     StackLayout& _layout;
     Transform& _root;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "arcade_idle/storages/output_storage.h"
@@ -21,13 +22,12 @@ public:
     int eachCurrencyValue = 5;
     /// For a game's own use.
     int maxLayerCount = 15;
+    float currencyDisappearDuration = 0.5f;
 
     /// About how many seconds a payout takes.
     float collectDuration = 0.5f;
     /// The seconds that an item takes to fade, and also the alpha that it fades to.
     float vanishDuration = 0.4f;
-    /// The alpha from which an item fades that carries no money.
-    float currencyDisappearDuration = 0.5f;
     /// Whether a payout sets off a burst of one particle for each item.
     bool launchWithParticle = false;
     Ref<ParticleSystem> particleSystem;
@@ -64,9 +64,7 @@ public:
 private:
     /// False when nothing of the first pile is left.
     bool TrimFirstMoney();
-    int ValueOf(const ResourceItem& item) const { return useCustomValue ? eachCurrencyValue : item.value; }
-    void FadeAway(Ref<ResourceItem> item, float from, float to) const;
-    void FlyCoin(Ref<Transform> from, std::optional<int> money) const;
+    void FlyCoin(Transform& from, const std::function<void()>& onArrival) const;
 
     Ref<RectTransform> _canvasRectTransform;
     Ref<RectTransform> _sampleRectTrans;

@@ -66,7 +66,7 @@ private:
     void MeasureItems();
     Transform& PutOnNextSlot(ResourceItem& item);
     void Store(Ref<ResourceItem> item);
-    void Release(Ref<ResourceItem> item);
+    Ref<ResourceItem> Release(Ref<ResourceItem> item, Ref<Transform> newParent, float jumpPower, float duration);
     void ReArrange() const;
 
     int _inAirItemCount = 0;

@@ -72,6 +72,7 @@ protected:
 
 private:
     void Dispatch(Collider& other, void (Zone::*step)(const Visitor&));
+    void OnVisitorStay(const Visitor& visitor);
     void StopScaling();
 
     Tween _showing;
