@@ -31,7 +31,7 @@ struct BuildingObjects {
 /// The look of a building at one level.
 struct BuildingLevelUpgradeObjects {
     Objects objects;
-    Ref<Animator> modelAnimator;
+    Ref<Animator> modelAnimator = {};
 };
 
 /// A place that the player buys by standing in its drop zone, with money or rewarded activations, and then upgrades.

@@ -37,7 +37,7 @@ Routine Crafter::GenerateResource(float duration, int amount) {
     }
     co_await Carry(product, exitPoint->LocalPosition());
     // The product of the cycle before may have taken the last place meanwhile.
-    co_await Until([this] { return !outputStorage->IsFull(); });
+    co_await Until([this] { return HasRoom(); });
     co_await outputStorage->AddItem(product, duration, produceMethod);
     SetCurrentState(State::Finished);
 }

@@ -18,7 +18,11 @@ void Producer::OnUpdate() {
 }
 
 bool Producer::CanProduce() const {
-    return CurrentState() > State::OpenAnimating && !outputStorage->IsFull();
+    return CurrentState() > State::OpenAnimating && HasRoom();
+}
+
+bool Producer::HasRoom() const {
+    return outputStorage->Room() > 0;
 }
 
 void Producer::Tick() {
@@ -41,7 +45,7 @@ Routine Producer::GenerateResource(float duration, int amount) {
 }
 
 Ref<ResourceItem> Producer::GenerateResource() {
-    if (outputStorage->IsFull()) {
+    if (!HasRoom()) {
         return {};
     }
     const auto item =

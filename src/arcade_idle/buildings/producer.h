@@ -33,6 +33,10 @@ public:
     void OnStart() override;
     void OnUpdate() override;
 
+protected:
+    /// Items in the air count, also while the storage still reads as empty.
+    bool HasRoom() const;
+
 private:
     float _miningTimer = 0;
 };
