@@ -111,7 +111,7 @@ bool IdleInventory::BuyWorker(const std::shared_ptr<CharacterPersistData>& chara
         return false;
     }
     // Its own copy: the listeners below may replace the one that the caller passed.
-    const auto record = characterData;
+    const auto record = characterData; // NOLINT(performance-unnecessary-copy-initialization)
     ++record->buyCount;
     SaveData(record, record->id);
     if (!isFree) {

@@ -26,7 +26,7 @@ struct Color32 {
 
 private:
     static constexpr std::uint8_t ToByte(float channel) {
-        return static_cast<std::uint8_t>(Clamp01(channel) * 255.0f + 0.5f);
+        return static_cast<std::uint8_t>(Clamp01(channel) * 255.0f + 0.5f); // NOLINT(bugprone-incorrect-roundings)
     }
 };
 

@@ -49,7 +49,8 @@ void UpdateList::Tidy() {
 
 template <void (Component::*Call)()>
 void UpdateList::CallEach() {
-    for (std::size_t i = 0, count = _components.size(); i < count; ++i) {
+    // By index: a call may add components.
+    for (std::size_t i = 0, count = _components.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         if (Component* component = _components[i]) {
             Guarded(*component, [component] { (component->*Call)(); });
         }

@@ -15,6 +15,7 @@ const SplinePath& Spline::Path() const {
     if (smooth != _path.IsSmooth() ||
         !std::equal(controlPoints.begin(), controlPoints.end(), measured.begin(), measured.end(), standsAt)) {
         std::vector<Vec3> positions;
+        positions.reserve(controlPoints.size());
         for (const Ref<Transform>& point : controlPoints) {
             positions.push_back(point->Position());
         }

@@ -41,7 +41,7 @@ void TweenSystem::Update() {
 
     // By index, and with nothing removed until the end: callbacks make and kill tweens.
     bool anyEnded = false;
-    for (std::size_t i = 0, count = _running.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = _running.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         Timeline& timeline = *_running[i];
         if (IsRunning(_running[i])) {
             const float seconds = timeline.timing.realTime ? realSeconds : gameSeconds;
