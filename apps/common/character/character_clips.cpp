@@ -48,8 +48,8 @@ Clip IdleClip(float seconds) {
         .Turn(kHead, Swing({0, -5, -2}, {0, 5, 2}, 1, 0.25f));
 }
 
-Clip WalkClip() {
-    return Gait(0.62f, 36, 3);
+Clip WalkClip(float seconds) {
+    return Gait(seconds, 36, 3);
 }
 
 Clip RunClip(float seconds) {

@@ -12,8 +12,8 @@ namespace Game {
 inline constexpr Vec3 kStandingHips{0, kHipHeight, 0};
 
 Clip IdleClip(float seconds = 2.4f);
-/// Suits about 2 m/s.
-Clip WalkClip();
+/// By default it suits about 2 m/s.
+Clip WalkClip(float seconds = 0.62f);
 /// Two strides in `seconds`; the default suits about 4.5 m/s.
 Clip RunClip(float seconds = 0.44f);
 /// Sits with the hips at `hips`, in the character's own space.

@@ -145,7 +145,9 @@ Model Bill() {
     const float top = kBillSize.y;
     const Outline print{{-0.23f, -0.105f}, {0.23f, -0.105f}, {0.23f, 0.105f}, {-0.23f, 0.105f}};
     return {
-        Box(kGreen, kBillSize).At(0, top / 2, 0).Fade(kForest),
+        Box(kGreen, kBillSize).At(0, top / 2, 0),
+        // It tumbles when thrown, and its underside is always in shade.
+        Decal(Lighter(kLime, 0.5f), print).Laid().Scale(1, -1, 1).At(0, -0.004f, 0),
         Decal(Lighter(kLime, 0.25f), print).Laid().At(0, top + 0.004f, 0),
         Disc(kForest, 0.08f, 12).At(0, top + 0.008f, 0),
     };
@@ -161,7 +163,16 @@ Model GoldStar() {
 }
 
 Model PointerArrow(Color color) {
-    return Extrude(Lighter(color), ArrowOutline(), 0.14f).Turn(0, 0, 180).At(0, 0.5f, 0).Fade(color).Turn(25, 0, 0);
+    const Model face = Extrude(Lighter(color), ArrowOutline(), 0.14f).Turn(0, 0, 180).Fade(color);
+    // A dark rim keeps it apart from floors and furniture of its own colour.
+    const Model rim = Decal(kInk, ArrowOutline()).Turn(0, 0, 180).At(0, 0, 0.05f);
+    constexpr int kRimCopies = 8;
+    Model arrow = face;
+    for (int i = 0; i < kRimCopies; ++i) {
+        const float angle = 2 * kPi * static_cast<float>(i) / kRimCopies;
+        arrow += rim.At(0.055f * std::cos(angle), 0.055f * std::sin(angle), 0);
+    }
+    return arrow.At(0, 0.5f, 0).Turn(25, 0, 0);
 }
 
 Model GroundArrow(Color color) {

@@ -1,5 +1,6 @@
 #include "apps/common/ui/tutorial_view.h"
 
+#include "apps/common/theme/landscape_place.h"
 #include "apps/common/theme/theme.h"
 #include "engine/animation/animator.h"
 
@@ -9,10 +10,12 @@ namespace {
 using namespace Theme;
 
 constexpr float kGestureSeconds = 2.4f;
-/// Below the avatar, who stands in the middle of the screen.
-constexpr Vec2 kHintAnchor{0.5f, 0.25f};
+/// Below the avatar, who stands in the middle of the screen, and below what lies at its feet.
+constexpr Vec2 kHintAnchor{0.5f, 0.16f};
+/// A low screen has no room there.
+constexpr Vec2 kLandscapeHintAnchor{0.25f, 0.25f};
 constexpr Vec2 kReach{76, 28};
-constexpr Vec2 kTrailCenter{0, 56};
+constexpr Vec2 kTrailCenter{0, -4};
 constexpr float kHandSize = 84;
 /// From the tip of the index finger to the middle of the picture.
 constexpr Vec2 kHandFromFingertip{0.09f * kHandSize, -0.42f * kHandSize};
@@ -21,6 +24,10 @@ constexpr Vec2 kHandFromFingertip{0.09f * kHandSize, -0.42f * kHandSize};
 Vec3 PointOfGesture(float phase, float height) {
     const float angle = 2 * kPi * phase;
     return {kReach.x * std::sin(angle), height * std::sin(2 * angle), 0};
+}
+
+Region HintRegion(Vec2 anchor) {
+    return {.anchorMin = anchor, .anchorMax = anchor, .size = {360, 200}};
 }
 
 void AddTrail(Object& hint, HintGesture gesture) {
@@ -38,10 +45,10 @@ void AddTrail(Object& hint, HintGesture gesture) {
 
 Ref<TutorialPanel> AddTutorialPanel(Object& canvas, std::string hint, HintGesture gesture) {
     const auto panel = AddElement<TutorialPanel>(canvas, "Tutorial");
-    Object& sign = AddElement(panel->GetObject(), "Hint",
-                              {.anchorMin = kHintAnchor, .anchorMax = kHintAnchor, .size = {360, 200}});
+    Object& sign = AddElement(panel->GetObject(), "Hint", HintRegion(kHintAnchor));
+    sign.AddComponent<LandscapePlace>(HintRegion(kLandscapeHintAnchor));
     AddTrail(sign, gesture);
-    AddLabel(sign, "Text", Region::Band(Anchor::kBottom, 0, 52), std::move(hint), Headline(36))
+    AddLabel(sign, "Text", Region::Band(Anchor::kTop, 0, 52), std::move(hint), Headline(36))
         ->GetObject()
         .AddComponent<Flourish>(Flourish::Kind::Pulse);
     AddImage(sign, "Hand", Region::Centered(Vec2{kHandSize}, kTrailCenter + kHandFromFingertip), Icon("hand"));

@@ -46,9 +46,9 @@ void AddZones(ImprovableArea& area, const AreaPlan& plan) {
     ZoneController& zones = *area.zoneController;
     const Sprite icon = plan.icon ? plan.icon : Icon("heart");
     zones.lockZone = AddLockZone(area.GetObject(), plan.paymentSpot);
-    zones.paymentZone = AddPaymentZone(area, plan.paymentSpot, icon);
+    zones.paymentZone = AddPaymentZone(area, plan.paymentSpot, plan.tagOffset, icon);
     if (plan.item.requiredPlayerLevel > 0) {
-        zones.reachLevelZone = AddReachLevelZone(area, plan.paymentSpot, icon);
+        zones.reachLevelZone = AddReachLevelZone(area, plan.paymentSpot, plan.tagOffset, icon);
     }
     if (!plan.item.upgradeContents.empty()) {
         zones.upgradeZone = AddUpgradeZone(area, plan.upgradeSpot);

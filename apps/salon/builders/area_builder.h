@@ -19,6 +19,8 @@ struct AreaPlan {
 
     /// The middle of the lock, reach-level and payment zones, 1.9 wide. Keep it off the area's obstacles.
     Vec3 paymentSpot{0, 0, -1.3f};
+    /// From there to the lower edge of the tag with the price or the level needed: by default over the parcel behind.
+    Vec3 tagOffset{0, 1.25f, 1.45f};
     /// The middle of the upgrade zone, 1.5 wide.
     Vec3 upgradeSpot{-1.55f, 0, -1.6f};
     /// Where bills and stars are thrown from: open floor, with room for about a metre around it.

@@ -47,7 +47,10 @@ Object& AddSign(Object& parent, std::string name, Vec3 at, Vec2 size) {
 Object& AddPointer(Object& parent, Vec3 at) {
     Object& arrow = parent.AddChild("Arrow", {.at = at});
     // It leans back, or the camera would see little but its top.
-    AddModel(arrow, "Model", MeshOf(PointerArrow, Palette::kOrange), {.turn = {30, 0, 0}, .scale = Vec3{1.15f}});
+    const auto model =
+        AddModel(arrow, "Model", MeshOf(PointerArrow, Palette::kOrange), {.turn = {30, 0, 0}, .scale = Vec3{1.15f}});
+    // Its shadow would read as a second arrow.
+    model->castsShadows = model->receivesShadows = false;
     arrow.AddComponent<Animator>(Bobbing());
     return arrow;
 }

@@ -88,7 +88,7 @@ Ref<Reception> AddReception(Object& parent, const ReceptionPlaces& places, AreaP
 
 Ref<CashierArea> AddCashierArea(Object& parent, Vec3 at, AreaPlan plan) {
     const auto area = parent.Add<CashierArea>("CashierArea", {.at = at});
-    plan.icon = Theme::Icon("worker");
+    plan.icon = CashierDeskPicture();
     Object& bought = BuildArea(*area, std::move(plan));
 
     const StaffPlaceModel desk = AddCashierDeskModel(bought);

@@ -4,6 +4,7 @@
 #include "apps/common/models/portrait.h"
 #include "apps/salon/builders/layers.h"
 #include "apps/salon/builders/markings.h"
+#include "apps/salon/builders/upgraded_mesh.h"
 #include "apps/salon/builders/zone_builders.h"
 #include "apps/salon/models/supplies.h"
 
@@ -22,10 +23,19 @@ const Sprite& OilSprite() {
     return App::Current().Get<OilIcon>().sprite;
 }
 
-Ref<Storage> AddOilRack(Object& parent) {
+void SwapOnUpgrade(TruckArea& area, Ref<MeshRenderer> model, MeshPtr upgraded) {
+    const auto swap = model->GetObject().AddComponent<UpgradedMesh>();
+    swap->area = area;
+    swap->model = model;
+    swap->upgraded = std::move(upgraded);
+    area.onUpgradeArea.Connect(swap, &UpgradedMesh::Refresh);
+}
+
+Ref<Storage> AddOilRack(Object& parent, TruckArea& area) {
     const auto rack = parent.Add<Storage>("OilRack");
     const OilRackModel model = AddOilRackModel(rack->GetObject());
     AddObstacle(rack->GetObject(), model.obstacle);
+    SwapOnUpgrade(area, model.rack, MeshOf(OilRack, true));
     rack->transferDirection = TransferDirection::Collect;
     rack->alignmentType = AlignmentType::Grid;
     rack->objectsHolder = rack->GetObject().AddChild("Bottles").GetTransform();
@@ -60,11 +70,12 @@ Ref<TruckArea> AddTruckArea(Object& parent, const TruckPlan& plan, const TruckIt
 
     const auto truck = area->truck = bought.Add<Truck>("Truck", {.at = plan.stop - plan.rack});
     const TruckModel model = AddTruckModel(truck->GetObject(), plan.roadLength);
+    SwapOnUpgrade(*area, model.van, MeshOf(Van, true));
     truck->truckArea = area;
     truck->truckAnimator = model.animator;
     truck->itemSpawnPoint = model.itemSpawnPoint;
     truck->resourceItemTemplate = {"Oil", [](Object& root) { root.AddComponent<MeshRenderer>(MeshOf(OilBottle)); }};
-    truck->targetStorage = AddOilRack(bought);
+    truck->targetStorage = AddOilRack(bought, *area);
     truck->truckResourceItemPoint =
         AddStorageZone(bought, truck->targetStorage, kInFront, Theme::kYellow.lip, OilSprite())->GetTransform();
     return area;

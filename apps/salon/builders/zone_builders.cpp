@@ -23,6 +23,9 @@ constexpr float kStorageSize = 130;
 /// A trigger is this much smaller than its marking, so that a character stands on the marking rather than beside it.
 constexpr float kTriggerInset = 35;
 
+constexpr Vec2 kTagSize{190, 78};
+constexpr Vec3 kInfoSpot{0, 1.25f, 1.45f};
+
 constexpr float kSnapSeconds = 0.15f;
 constexpr Color kShade = kPurple.edge.WithAlpha(0.28f);
 constexpr Color kForSale = kBlue.lip.WithAlpha(0.92f);
@@ -50,8 +53,8 @@ Ref<Image> AddEmblem(Object& face, float size, const Sprite& icon) {
 Ref<Label> AddAmount(Object& face, float size, std::string_view icon) {
     const float height = size * 0.4f;
     Object& row = AddElement(face, "Amount", Region::Centered({size * 0.9f, height}, {0, -size * 0.24f}));
-    AddImage(row, "Icon", Region::At(Anchor::kLeft, {}, Vec2{height * 0.76f}), Icon(icon));
-    return AddLabel(row, "Text", Region::Fill({.left = height * 0.72f}), "", Headline(height * 0.8f));
+    AddImage(row, "Icon", Region::At(Anchor::kLeft, {}, Vec2{height * 0.66f}), Icon(icon));
+    return AddLabel(row, "Text", Region::Fill({.left = height * 0.68f}), "", Headline(height * 0.7f));
 }
 
 /// "LV" and a number in a star, in its lower half.
@@ -64,6 +67,14 @@ Ref<Label> AddLevelNeeded(Object& face, float size) {
     return AddLabel(star, "Level", Region::Centered(Vec2{size * 0.32f}), "", Headline(size * 0.25f));
 }
 
+/// A bubble that points at a marking, with an icon and a text. On the floor, the machines in front would hide them.
+Ref<Label> AddTag(const Marking& marking, Vec3 offset, std::string_view icon) {
+    Object& tag = AddSign(*marking.root, "Tag", offset, kTagSize);
+    AddBubble(tag, "Bubble", Region::Fill()).GetTransform().SetLocalEulerAngles({0, 0, offset.z < 0 ? 180 : 0});
+    AddImage(tag, "Icon", Region::At(Anchor::kLeft, {12, 0}, Vec2{56}), Icon(icon));
+    return AddLabel(tag, "Text", Region::Fill({.left = 66, .right = 8}), "", Body(48));
+}
+
 void WirePayment(Ref<PaymentZone> zone, ImprovableArea& area, Ref<Image> background, float size) {
     AddTrigger(zone->GetObject(), size);
     InviteToStop(*zone, background);
@@ -74,7 +85,8 @@ void WirePayment(Ref<PaymentZone> zone, ImprovableArea& area, Ref<Image> backgro
 }
 
 void AddInfo(Object& zone, ImprovableArea& area, Ref<Label> levelText) {
-    Object& sign = AddSign(zone, "Info", {0, 2.6f, 0}, {400, 130});
+    Object& sign = AddSign(zone, "Info", kInfoSpot, {400, 130});
+    sign.GetComponent<Canvas>()->sortingOrder = 1;
     Object& bubble = AddBubble(sign, "Bubble", Region::Fill());
     AddLabel(bubble, "Title", Region::Band(Anchor::kTop, -12, 58, 20),
              fmt::format("Reach level {}", area.areaItem->requiredPlayerLevel + 1), Body(46));
@@ -99,26 +111,28 @@ Object& AddLockZone(Object& parent, Vec3 at) {
     return zone;
 }
 
-Object& AddReachLevelZone(ImprovableArea& area, Vec3 at, const Sprite& icon) {
+Object& AddReachLevelZone(ImprovableArea& area, Vec3 at, Vec3 tagOffset, const Sprite& icon) {
     const auto zone = area.GetObject().Add<ReachLevelZone>("ReachLevelZone", {.at = at, .active = false});
     const Marking marking = AddMarking(zone->GetObject(), kPaymentSize, kShade);
-    AddEmblem(*marking.face, kPaymentSize, icon)->SetAlpha(0.6f);
-    AddImage(*marking.face, "Lock", Region::At(Anchor::kTopRight, {8, 10}, Vec2{72}), Icon("lock"));
+    AddImage(*marking.face, "Emblem", Region::Fill(kPaymentSize * 0.17f), icon)->SetAlpha(0.6f);
     zone->improvableArea = area;
-    zone->reachLevelText = AddLevelNeeded(*marking.face, kPaymentSize);
+    zone->reachLevelText = AddTag(marking, tagOffset, "lock");
+    Object& level = zone->reachLevelText->GetObject();
+    RectOf(level).SetRegion(Region::Fill({.left = 120, .right = 8}));
+    AddLabel(level.GetTransform().Parent()->GetObject(), "Caption", Region::Fill({.left = 66, .right = 66}), "LV",
+             Body(38, kSoftInk));
     Bind(SalonChannels::PlayerLevelUp(), zone, &ReachLevelZone::OnPlayerLevelUp);
     AddInfo(zone->GetObject(), area, zone->reachLevelText);
     return zone->GetObject();
 }
 
-Object& AddPaymentZone(ImprovableArea& area, Vec3 at, const Sprite& icon) {
+Object& AddPaymentZone(ImprovableArea& area, Vec3 at, Vec3 tagOffset, const Sprite& icon) {
     const auto zone = area.GetObject().Add<PurchaseZone>("PaymentZone", {.at = at, .active = false});
     const Marking marking = AddMarking(zone->GetObject(), kPaymentSize, kForSale);
     AddLiveBorder(marking);
-    AddShape(*marking.face, "Plate", Region::Band(Anchor::kTop, -13, kPaymentSize / 2 - 2, 16), kWhite.WithAlpha(0.8f),
-             26);
-    AddEmblem(*marking.face, kPaymentSize, icon);
-    zone->priceText = AddAmount(*marking.face, kPaymentSize, "money");
+    AddShape(*marking.face, "Plate", Region::Fill(22), kWhite.WithAlpha(0.65f), 26);
+    AddImage(*marking.face, "Emblem", Region::Fill(26), icon);
+    zone->priceText = AddTag(marking, tagOffset, "money");
     zone->scaleTransform = marking.root->GetTransform();
     WirePayment(zone, area, marking.background, kPaymentSize);
     return zone->GetObject();

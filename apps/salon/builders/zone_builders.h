@@ -13,8 +13,8 @@ class ImprovableArea;
 /// The four zones of a `ZoneController`, all hidden at first. `icon` shows what is for sale.
 Object& AddLockZone(Object& parent, Vec3 at);
 /// Also an `InfoZone`.
-Object& AddReachLevelZone(ImprovableArea& area, Vec3 at, const Sprite& icon);
-Object& AddPaymentZone(ImprovableArea& area, Vec3 at, const Sprite& icon);
+Object& AddReachLevelZone(ImprovableArea& area, Vec3 at, Vec3 tagOffset, const Sprite& icon);
+Object& AddPaymentZone(ImprovableArea& area, Vec3 at, Vec3 tagOffset, const Sprite& icon);
 Object& AddUpgradeZone(ImprovableArea& area, Vec3 at);
 
 /// Hidden at first. A player who stops in it is drawn to its middle, turned to `yaw` and put to work at the

@@ -180,14 +180,18 @@ Model TrafficCone() {
             Lathe(kWhite, {{0.12f, 0.22f}, {0.088f, 0.35f}}, 6)};
 }
 
-Model Parcel(Color ribbon) {
+Model Parcel(Color paper) {
+    const Color ribbon = kWhite;
+    const Model label{Decal(Darker(paper), OvalOutline(0.45f, 0.45f)).At(0, 0, 0.03f),
+                      Decal(kWhite, OvalOutline(0.4f, 0.4f)).At(0, 0, 0.015f)};
     const Model loop = Ball(ribbon, 0.15f, 6).Scale(1.3f, 0.7f, 0.8f).Turn(0, 0, 25).At(0.17f, 0.8f, 0);
     return {
-        RoundedBox(kCream, {1.1f, 0.6f, 0.72f}).At(0, 0.28f, 0).Fade(kSand),
-        RoundedBox(kWhite, {1.2f, 0.17f, 0.8f}).At(0, 0.63f, 0),
+        RoundedBox(paper, {1.1f, 0.6f, 0.72f}).At(0, 0.28f, 0),
+        RoundedBox(Lighter(paper, 0.2f), {1.2f, 0.17f, 0.8f}).At(0, 0.63f, 0),
         Box(ribbon, {0.18f, 0.73f, 0.82f}).At(0, 0.36f, 0),
         Box(ribbon, {1.22f, 0.72f, 0.18f}).At(0, 0.36f, 0),
         loop.Pair(),
+        label.Turn(kParcelLabelLean, 0, 0).At(kParcelLabel),
     };
 }
 

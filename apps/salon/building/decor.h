@@ -36,6 +36,9 @@ Model Ladder();
 Model PaintTins(Color paint);
 Model TrafficCone();
 /// A ribboned box that waits where a machine will stand; 1.2 x 0.8.
-Model Parcel(Color ribbon);
+Model Parcel(Color paper);
+/// The middle of the round label that leans on its front, and how far it leans back.
+inline constexpr Vec3 kParcelLabel{0, 0.42f, -0.56f};
+inline constexpr float kParcelLabelLean = 30;
 
 } // namespace Game::Orchidia

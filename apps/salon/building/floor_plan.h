@@ -35,7 +35,7 @@ constexpr Vec3 OriginOf(Wing wing) {
 
 /// A stage's floor, from its origin.
 inline constexpr Rect kStageFloor{{-kStageWidth / 2, 0}, {kStageWidth / 2, kBackWall}};
-/// Each row of a stage holds the two machines of one care. Any closer, and they would hide the prices behind them.
+/// Each row of a stage holds the two machines of one care. Any closer, and they would hide the zones behind them.
 inline constexpr std::array kRows{3.0f, 8.0f, 13.0f};
 inline constexpr std::array kColumns{-1.9f, 2.2f};
 
@@ -63,8 +63,8 @@ inline constexpr std::array kWaitingChairs{Vec3{-5.7f, 0, -3.3f}, Vec3{-6.9f, 0,
 inline constexpr std::array kWorkerIdlePoints{Vec3{6, 0, -4.3f}, Vec3{7.3f, 0, -4.3f}, Vec3{8.6f, 0, -4.3f},
                                               Vec3{6, 0, -5.7f}, Vec3{7.3f, 0, -5.7f}, Vec3{8.6f, 0, -5.7f}};
 inline constexpr float kQueueSpacing = 1.15f;
-inline constexpr Vec3 kPlayerStart{0.6f, 0, -2.2f};
-inline constexpr Vec3 kStartingMoney{1, 0, -6.2f};
+inline constexpr Vec3 kPlayerStart{0.6f, 0, -1.1f};
+inline constexpr Vec3 kStartingMoney{0.7f, 0, -4.6f};
 
 inline constexpr float kDoorWidth = 1.9f;
 inline constexpr Vec3 kEntrance{kReception.x, 0, kLobby.min.y};

@@ -35,9 +35,9 @@ void AddBackWall(Scenery& scenery, const Wallpaper& colors, Wing wing) {
     scenery.Write(NameOf(wing), kWhite, 0.58f, sign + Vec3{0, 0.03f, -0.11f}, 12);
 }
 
-/// The stage's name on a mat at its way in.
+/// The stage's name on a mat at its way in, clear of the signs over the reception.
 void AddDoormat(Scenery& scenery, Wing wing) {
-    const Vec3 place{0, 0, 0.05f};
+    const Vec3 place{wing == Wing::Hair ? 2.7f : 0, 0, 0.05f};
     scenery.Lay(Carpet(Lighter(AccentOf(wing), 0.25f), kWhite, {2.5f, 0.85f}, 0.4f), place);
     scenery.Write(NameOf(wing), kWhite, 0.36f, place, 90);
 }
@@ -125,7 +125,7 @@ void BuildClosedStage(Object& parent, Wing wing) {
         scenery.Stand(Barrier(length), {towardsHair * kStageWidth / 2, 0, row - 0.95f - length / 2}, 90);
     }
 
-    const Vec3 board{0, 1.25f, 2.3f};
+    const Vec3 board{0, 1.25f, 3.1f};
     scenery.Stand(Model{SignBoard(AccentOf(wing), {3.3f, 1.45f}).Turn(25, 0, 0),
                         Box(kWalnut, {0.12f, 1.3f, 0.12f}).At(1.1f, -0.65f, 0.15f).Pair()},
                   board);

@@ -3,10 +3,12 @@
 #include <map>
 
 #include "apps/common/models/add_model.h"
+#include "apps/common/models/palette.h"
 #include "apps/common/shell/level_scene.h"
 #include "apps/salon/builders/channels.h"
 #include "apps/salon/builders/economy_builders.h"
 #include "apps/salon/builders/layers.h"
+#include "apps/salon/builders/overhead_signs.h"
 #include "apps/salon/builders/salon_managers.h"
 #include "apps/salon/builders/tutorial_builders.h"
 #include "apps/salon/building/building.h"
@@ -17,8 +19,8 @@
 #include "apps/salon/level/stage_fence.h"
 #include "apps/salon/level/tables.h"
 #include "apps/salon/models/care_layout.h"
-#include "apps/salon/models/pictures.h"
 #include "engine/graphics/graphics.h"
+#include "engine/graphics/sprite_renderer.h"
 #include "framework/events/event_listener.h"
 #include "salon/areas/zone_controller.h"
 #include "salon/care/care_machine.h"
@@ -39,6 +41,20 @@ namespace {
 using namespace Plan;
 
 constexpr float kFacingCamera = 180;
+/// For the desks, whose tags would otherwise stand among the machines or the queue's bubbles.
+constexpr Vec3 kTagInFront{0, 0, -2.1f};
+
+/// Each care has a wrapping paper of its own, and its emblem on the label.
+void AddParcel(Object& unbought, CareType care) {
+    static constexpr std::array kPapers{Palette::kCoral, Palette::kBlue,   Palette::kGold,  Palette::kRose,
+                                        Palette::kTeal,  Palette::kPurple, Palette::kGreen, Palette::kOrange};
+    const MeshPtr box = MeshOf(Parcel, kPapers.at(static_cast<std::size_t>(care)));
+    Object& parcel = AddModel(unbought, "Parcel", box, {.at = {0, 0, 0.45f}})->GetObject();
+    const auto emblem = parcel.Add<SpriteRenderer>("Emblem", {.at = kParcelLabel, .turn = {kParcelLabelLean, 0, 0}});
+    emblem->sprite = CareIcons().Of(care);
+    emblem->size = Vec2{0.68f};
+    AddObstacle(unbought, Footprint(-0.48f, 0.48f, -0.1f, 0.85f));
+}
 
 /// Builds the level part by part, and keeps what later parts need of earlier ones.
 class SalonBuilder {
@@ -87,13 +103,16 @@ private:
                                      .queuePoints = tuning.maxQueueElementAmount,
                                      .queueSpacing = kQueueSpacing,
                                      .chairs = {kWaitingChairs.begin(), kWaitingChairs.end()}};
+        // It is paid for from behind: in front, the player would stand where the first customer stops.
         const AreaPlan desk{.item = _tables.areas.reception,
-                            .paymentSpot = {0, 0, -1.6f},
+                            .paymentSpot = {0, 0, 1.6f},
+                            .tagOffset = kTagInFront,
                             .upgradeSpot = {2.15f, 0, 0.5f},
                             .earningsSpot = {2, 0, -2}};
         _map->reception = AddReception(_level, places, desk, tuning);
         _map->cashierArea =
-            AddCashierArea(_level, kCashierDesk, {.item = _tables.areas.cashier, .paymentSpot = {0, 0, -1.6f}});
+            AddCashierArea(_level, kCashierDesk,
+                           {.item = _tables.areas.cashier, .paymentSpot = {0, 0, -1.6f}, .tagOffset = kTagInFront});
         _map->starDesk = AddStarDesk(_level, kStarDesk, _tables.progress.starDesk);
         AddWorkerArea(_level, kWorkersCorner, {.item = _tables.areas.workersCorner, .hasZones = false});
     }
@@ -113,7 +132,7 @@ private:
     BuiltStage AddWing(Wing wing) {
         const UpgradableAreaItem& item = _tables.areas.stages[static_cast<int>(wing)];
         const bool isSold = item.initialAreaState != ImprovableAreaState::Unlocked;
-        const Sprite icon = CareIcon(wing == Wing::Nails ? CareType::Manicure : CareType::Spa);
+        const Sprite icon = CareIcons().Of(wing == Wing::Nails ? CareType::Manicure : CareType::Spa);
         const BuiltStage built = AddStage(
             _level, OriginOf(wing), {.item = item, .icon = icon, .paymentSpot = {0, 0, -1.45f}, .hasZones = isSold});
         BuildOpenStage(*built.open, wing);
@@ -140,9 +159,7 @@ private:
             // Its camera show leans to the aisle, to take in the stage rather than what lies beyond the wall.
             machines.back()->zoneController->cam->GetTransform().Translate({-at.x / 2, 0, 0});
 
-            Object& unbought = UnboughtContentOf(*machines.back());
-            AddModel(unbought, "Parcel", MeshOf(Parcel, AccentOf(wing)), {.at = {0, 0, 0.3f}});
-            AddObstacle(unbought, Footprint(-0.48f, 0.48f, -0.1f, 0.7f));
+            AddParcel(UnboughtContentOf(*machines.back()), care.care);
         }
     }
 

@@ -15,7 +15,7 @@ using namespace Palette;
 
 /// Three nails that fan out of the hand.
 Model Nails(Color color, float length) {
-    const Model nail = Lathe(color, {{0.022f, 0}, {0.036f, length * 0.45f}, {0, length}}, 4).At(0, 0.05f, 0);
+    const Model nail = Lathe(color, {{0.022f, 0}, {length * 0.22f, length * 0.45f}, {0, length}}, 4).At(0, 0.05f, 0);
     return Model{nail, nail.Turn(0, 0, 36).Pair()}.Turn(0, 0, 180).At(0, -kArmLength, 0);
 }
 
@@ -59,17 +59,17 @@ Model SpaMask() {
 }
 
 Model PlainNails(Color skin) {
-    return Nails(Lighter(skin, 0.4f), 0.07f);
+    return Nails(Lighter(skin, 0.4f), 0.09f);
 }
 
 Model PaintedNails(Color polish) {
-    return {Nails(polish, 0.16f),
+    return {Nails(polish, 0.23f),
             Lathe(kGold, {{0.06f, 0}, {0.088f, 0.025f}, {0.06f, 0.05f}}, 6).At(0, 0.06f - kArmLength, 0)};
 }
 
 Model BareFoot(Color skin, Color polish) {
-    const Model toe = Ball(polish, 0.036f, 4).At(0, 0, 0.14f);
-    return {Shoe(skin), Model{toe, toe.Turn(0, 26, 0).Pair()}.At(0, 0.085f - kHipHeight, 0.03f)};
+    const Model toe = Ball(polish, 0.05f, 4).At(0, 0, 0.14f);
+    return {Shoe(skin), Model{toe, toe.Turn(0, 32, 0).Pair()}.At(0, 0.085f - kHipHeight, 0.03f)};
 }
 
 } // namespace Game::Orchidia

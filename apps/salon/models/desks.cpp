@@ -75,25 +75,6 @@ Model StarCounter() {
     };
 }
 
-Model CashierDesk() {
-    const Model till{
-        RoundedBox(kSlate, {0.56f, 0.12f, 0.46f}).At(0, 0.06f, 0),
-        RoundedBox(kCoral, {0.5f, 0.2f, 0.38f}).Turn(-14, 0, 0).At(0, 0.18f, 0),
-        Box(kWhite, {0.09f, 0.04f, 0.08f})
-            .Row(3, {0.13f, 0, 0})
-            .Row(2, {0, 0, 0.12f})
-            .Turn(-14, 0, 0)
-            .At(0, 0.28f, -0.06f),
-        Model{Box(kInk, {0.36f, 0.18f, 0.07f}), Box(kLime, {0.28f, 0.1f, 0.08f})}
-            .Turn(kSignLean, 0, 0)
-            .At(0, 0.4f, 0.15f),
-    };
-    const Model onTop{till.At(-0.26f, 0, 0),
-                      Bill().Scale(0.75f).Turn(0, 70, 0).Row(2, {0.02f, 0.06f, 0}).At(0.35f, 0.03f, 0)};
-    return {Counter(kTeal, kSteel, kCream, {1.4f, kDeskHeight, 0.7f}), Coin().At(0, 0.34f, -0.29f),
-            onTop.At(0, kDeskHeight, 0)};
-}
-
 Model Locker(Color color) {
     const Model door{
         Decal(Lighter(color, 0.4f), RoundedOutline(0.4f, 1.24f, 0.05f, 1)),
@@ -171,6 +152,25 @@ StarDeskModel AddStarDeskModel(Object& parent) {
         }
     }
     return desk;
+}
+
+Model CashierDesk() {
+    const Model till{
+        RoundedBox(kSlate, {0.56f, 0.12f, 0.46f}).At(0, 0.06f, 0),
+        RoundedBox(kCoral, {0.5f, 0.2f, 0.38f}).Turn(-14, 0, 0).At(0, 0.18f, 0),
+        Box(kWhite, {0.09f, 0.04f, 0.08f})
+            .Row(3, {0.13f, 0, 0})
+            .Row(2, {0, 0, 0.12f})
+            .Turn(-14, 0, 0)
+            .At(0, 0.28f, -0.06f),
+        Model{Box(kInk, {0.36f, 0.18f, 0.07f}), Box(kLime, {0.28f, 0.1f, 0.08f})}
+            .Turn(kSignLean, 0, 0)
+            .At(0, 0.4f, 0.15f),
+    };
+    const Model onTop{till.At(-0.26f, 0, 0),
+                      Bill().Scale(0.75f).Turn(0, 70, 0).Row(2, {0.02f, 0.06f, 0}).At(0.35f, 0.03f, 0)};
+    return {Counter(kTeal, kSteel, kCream, {1.4f, kDeskHeight, 0.7f}), Coin().At(0, 0.34f, -0.29f),
+            onTop.At(0, kDeskHeight, 0)};
 }
 
 StaffPlaceModel AddCashierDeskModel(Object& parent) {

@@ -48,6 +48,7 @@ struct StaffPlaceModel {
 };
 /// A desk with a till, 1.4 x 0.7; the cashier stands behind it.
 StaffPlaceModel AddCashierDeskModel(Object& parent);
+Model CashierDesk();
 /// Lockers, a coffee counter and a water cooler, 3.2 x 0.6; workers stand in front.
 StaffPlaceModel AddWorkersCornerModel(Object& parent);
 

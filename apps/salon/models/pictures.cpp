@@ -15,6 +15,10 @@ Sprite CareIcon(CareType care) {
     return Portrait(DesignOf(care).emblem, kIconStyle);
 }
 
+Sprite CashierDeskPicture() {
+    return Portrait(CashierDesk, {.size = 128, .outline = kIconStyle.outline});
+}
+
 Sprite CareMachinePicture(CareType care, Finish finish) {
     return Portrait([=] {
         const MachineDesign design = DesignOf(care);
@@ -25,7 +29,7 @@ Sprite CareMachinePicture(CareType care, Finish finish) {
 }
 
 Sprite ReceptionPicture(Finish finish) {
-    return Portrait([=] { return ReceptionDesk(finish); });
+    return Portrait([=] { return ReceptionDesk(finish); }, {.outline = 3});
 }
 
 } // namespace Game::Orchidia

@@ -10,6 +10,9 @@ namespace Game::Orchidia {
 /// The emblem that the care's machine also shows, outlined to stay legible when small: for bubbles and work bars.
 Sprite CareIcon(CareType care);
 
+/// For the zone in which it is bought.
+Sprite CashierDeskPicture();
+
 // For the choices of the upgrade popup.
 Sprite CareMachinePicture(CareType care, Finish finish);
 Sprite ReceptionPicture(Finish finish);

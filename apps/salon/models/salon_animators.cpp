@@ -162,13 +162,13 @@ AnimatorController StaffController() {
 }
 
 AnimatorController CustomerController() {
-    const Clip showingOff = WithArms(WalkClip(), {-100, 25, 0}, {-118, 35, 0}, 1, 0.5f);
+    // At this pace a foot on the floor stands still under a customer who walks 3 m/s.
+    const Clip walk = WalkClip(0.55f);
+    const Clip showingOff = WithArms(walk, {-100, 25, 0}, {-118, 35, 0}, 1, 0.5f);
     AnimatorController customer;
     customer.State(
         kMove,
-        BlendTree(
-            kGait,
-            {{0, IdleClip()}, {0.2f, WalkClip()}, {0.4f, WalkClip()}, {0.6f, showingOff}, {0.8f, ImpatientClip()}}));
+        BlendTree(kGait, {{0, IdleClip()}, {0.2f, walk}, {0.4f, walk}, {0.6f, showingOff}, {0.8f, ImpatientClip()}}));
     for (const auto& [care, name] : Enumerators<CareType>()) {
         const Hops hops = AddSeat(customer, std::string(name), ReceivedCare(care), SeatedHips(care));
         customer.From(kMove).To(hops.in).When(name).Unless(kMoving).Fade(kFade);

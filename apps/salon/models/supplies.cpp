@@ -21,30 +21,6 @@ Model OnSide(const Model& decal, float y, float z, float halfWidth) {
     return decal.Turn(0, -90, 0).At(halfWidth, y, z);
 }
 
-Model Van() {
-    const Model wheel =
-        Model{Puck(kInk, 0.34f, 0.26f, 10), Dome(kCloud, 0.18f, 6).Scale(1, 0.4f, 1).At(0, 0.26f, 0)}.Turn(0, 0, -90);
-    const Model glass = Decal(kIce, RoundedOutline(1.15f, 0.46f, 0.1f, 2)).Fade(kSky);
-    const Model side{
-        wheel.At(0.62f, 0.34f, 0).Row(2, {0, 0, 1.9f}),
-        OnSide(glass.Scale(0.55f, 1, 1), 1.16f, 1.02f, 0.765f),
-        OnSide(Decal(kOrange, RoundedOutline(1.8f, 0.16f, 0.04f, 1)), 0.8f, -0.55f, 0.835f),
-        OnSide(Sun(), 1.32f, -0.55f, 0.835f),
-        Dome(kButter, 0.13f, 6).Turn(90, 0, 0).At(0.48f, 0.72f, 1.6f),
-        Box(kRed, {0.2f, 0.12f, 0.06f}).At(0.55f, 0.72f, -1.61f),
-        Decal(kCloud, RoundedOutline(0.6f, 0.85f, 0.06f, 1)).At(0.33f, 1.26f, -1.605f),
-    };
-    return {
-        RoundedBox(kSlate, {1.5f, 0.24f, 3.34f}, 0.1f).At(0, 0.42f, 0),
-        Cushion(kWhite, {1.66f, 1.38f, 2.1f}, 0.14f).At(0, 1.18f, -0.55f),
-        Cushion(kOrange, {1.52f, 1.1f, 1.2f}, 0.22f).At(0, 1.02f, 1.02f).Fade(kCoral),
-        glass.Turn(0, 180, 0).At(0, 1.14f, 1.625f),
-        side.Pair(),
-        Slab(kButter, {1.25f, 0.04f, 1.7f}, 0.2f).At(0, 1.86f, -0.55f),
-        OilBottle().Scale(2.2f).At(0, 1.88f, -0.55f),
-    };
-}
-
 AnimatorController VanController(float roadLength) {
     const Vec3 road{0, 0, roadLength};
     constexpr float kSettled = kDriveSeconds + 0.4f;
@@ -70,16 +46,6 @@ AnimatorController VanController(float roadLength) {
     return van;
 }
 
-Model OilRack() {
-    return {
-        Box(kWalnut, {0.16f, kRackHeight - 0.08f, 1.05f}).At(0, kRackHeight / 2 - 0.04f, 0).Row(3, {0.68f, 0, 0}),
-        RoundedBox(kWood, {1.6f, 0.08f, 0.34f}, 0.025f).Row(3, {0, 0, 0.38f}).At(0, kRackHeight - 0.04f, 0),
-        Box(kWalnut, {0.1f, 1, 0.08f}).At(0.68f, 0.5f, 0.58f).Pair(),
-        RoundedBox(kSand, {1.6f, 0.26f, 0.06f}, 0.025f).At(0, 0.88f, 0.52f),
-        Sun().Scale(0.75f).Turn(kSignLean, 0, 0).At(0, 1.02f, 0.48f),
-    };
-}
-
 } // namespace
 
 Model OilBottle() {
@@ -91,15 +57,54 @@ Model OilBottle() {
     };
 }
 
+Model Van(bool isUpgraded) {
+    const Color paint = isUpgraded ? kGold : kOrange;
+    const Model bottle = OilBottle().Scale(2.2f);
+    const Model wheel =
+        Model{Puck(kInk, 0.34f, 0.26f, 10), Dome(kCloud, 0.18f, 6).Scale(1, 0.4f, 1).At(0, 0.26f, 0)}.Turn(0, 0, -90);
+    const Model glass = Decal(kIce, RoundedOutline(1.15f, 0.46f, 0.1f, 2)).Fade(kSky);
+    const Model side{
+        wheel.At(0.62f, 0.34f, 0).Row(2, {0, 0, 1.9f}),
+        OnSide(glass.Scale(0.55f, 1, 1), 1.16f, 1.02f, 0.765f),
+        OnSide(Decal(paint, RoundedOutline(1.8f, 0.16f, 0.04f, 1)), 0.8f, -0.55f, 0.835f),
+        OnSide(Sun(), 1.32f, -0.55f, 0.835f),
+        Dome(kButter, 0.13f, 6).Turn(90, 0, 0).At(0.48f, 0.72f, 1.6f),
+        Box(kRed, {0.2f, 0.12f, 0.06f}).At(0.55f, 0.72f, -1.61f),
+        Decal(kCloud, RoundedOutline(0.6f, 0.85f, 0.06f, 1)).At(0.33f, 1.26f, -1.605f),
+    };
+    return {
+        RoundedBox(kSlate, {1.5f, 0.24f, 3.34f}, 0.1f).At(0, 0.42f, 0),
+        Cushion(isUpgraded ? kPurple : kWhite, {1.66f, 1.38f, 2.1f}, 0.14f).At(0, 1.18f, -0.55f),
+        Cushion(paint, {1.52f, 1.1f, 1.2f}, 0.22f).At(0, 1.02f, 1.02f).Fade(isUpgraded ? kOrange : kCoral),
+        glass.Turn(0, 180, 0).At(0, 1.14f, 1.625f),
+        side.Pair(),
+        Slab(kButter, {1.25f, 0.04f, 1.7f}, 0.2f).At(0, 1.86f, -0.55f),
+        (isUpgraded ? bottle.Row(2, {0, 0, 0.85f}) : bottle).At(0, 1.88f, -0.55f),
+    };
+}
+
 TruckModel AddTruckModel(Object& parent, float roadLength) {
-    AddModel(parent, "Van", MeshOf(Van), {.active = false});
+    const auto van = AddModel(parent, "Van", MeshOf(Van, false), {.active = false});
     return {parent.AddComponent<Animator>(VanController(roadLength)),
-            AddAnchor(parent, "ItemSpawnPoint", {0, 1, -0.6f})};
+            AddAnchor(parent, "ItemSpawnPoint", {0, 1, -0.6f}), van};
+}
+
+Model OilRack(bool isUpgraded) {
+    const Color frame = isUpgraded ? kGold : kWalnut;
+    return {
+        Box(frame, {0.16f, kRackHeight - 0.08f, 1.05f}).At(0, kRackHeight / 2 - 0.04f, 0).Row(3, {0.68f, 0, 0}),
+        RoundedBox(isUpgraded ? kPurple : kWood, {1.6f, 0.08f, 0.34f}, 0.025f)
+            .Row(3, {0, 0, 0.38f})
+            .At(0, kRackHeight - 0.04f, 0),
+        Box(frame, {0.1f, 1, 0.08f}).At(0.68f, 0.5f, 0.58f).Pair(),
+        RoundedBox(isUpgraded ? kLilac : kSand, {1.6f, 0.26f, 0.06f}, 0.025f).At(0, 0.88f, 0.52f),
+        Sun().Scale(isUpgraded ? 1.05f : 0.75f).Turn(kSignLean, 0, 0).At(0, 1.02f, 0.48f),
+    };
 }
 
 OilRackModel AddOilRackModel(Object& parent) {
-    AddModel(parent, "Rack", MeshOf(OilRack));
-    OilRackModel rack{.obstacle = Footprint(-0.8f, 0.8f, -0.55f, 0.62f)};
+    OilRackModel rack{.obstacle = Footprint(-0.8f, 0.8f, -0.55f, 0.62f),
+                      .rack = AddModel(parent, "Rack", MeshOf(OilRack, false))};
     for (const float z : {0.22f, -0.28f}) {
         for (const float x : {-0.5f, 0.0f, 0.5f}) {
             rack.slots.push_back(AddAnchor(parent, "Slot", {x, kRackHeight, z}));

@@ -5,6 +5,7 @@
 #include "apps/salon/models/looks.h"
 #include "engine/animation/animator.h"
 #include "engine/core/geometry.h"
+#include "engine/graphics/mesh_renderer.h"
 
 // The way of the solarium's oil. Each function adds its piece on the parent's origin; obstacles are in the parent's
 // space.
@@ -22,7 +23,10 @@ struct TruckModel {
     Ref<Animator> animator;
     /// Where its load comes out.
     Ref<Transform> itemSpawnPoint;
+    Ref<MeshRenderer> van;
 };
+/// The upgraded van is painted purple and gold, and carries more on its roof.
+Model Van(bool isUpgraded);
 /// `roadLength` is how far before the parking place the van appears, and how far after it the van vanishes.
 TruckModel AddTruckModel(Object& parent, float roadLength = 12);
 
@@ -31,7 +35,10 @@ struct OilRackModel {
     /// Six places for piles of bottles.
     std::vector<Ref<Transform>> slots;
     Bounds obstacle;
+    Ref<MeshRenderer> rack;
 };
+/// The upgraded rack wears the upgraded van's colours.
+Model OilRack(bool isUpgraded);
 OilRackModel AddOilRackModel(Object& parent);
 
 /// A bin with its lid up that stands on the origin, 0.9 wide.

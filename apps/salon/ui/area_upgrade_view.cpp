@@ -1,5 +1,6 @@
 #include "apps/salon/ui/area_upgrade_view.h"
 
+#include "apps/common/theme/landscape_place.h"
 #include "apps/common/theme/theme.h"
 #include "apps/salon/builders/channels.h"
 #include "salon/areas/improvable_area.h"
@@ -25,8 +26,8 @@ struct Card {
 Ref<Label> AddGain(Object& card, std::string name, Vec2 side, std::string_view icon) {
     const Region half = Region::At(side, {0, 82}, {kCardWidth / 2, 34});
     Object& gain = AddElement(card, std::move(name), half);
-    AddImage(gain, "Icon", Region::At(Anchor::kLeft, {2, 0}, Vec2{30}), Icon(icon));
-    return AddLabel(gain, "Text", Region::Fill({.left = 33}), "", Body(22, kInk, TextAlign::Left));
+    AddImage(gain, "Icon", Region::At(Anchor::kLeft, {5, 0}, Vec2{28}), Icon(icon));
+    return AddLabel(gain, "Text", Region::Fill({.left = 34}), "", Body(20, kInk, TextAlign::Left));
 }
 
 Card AddSectionCard(Object& body, Ref<AreaUpgradePopUp> popUp, int index, Signal<int>& onTriedOn) {
@@ -48,6 +49,7 @@ Card AddSectionCard(Object& body, Ref<AreaUpgradePopUp> popUp, int index, Signal
         onTriedOn.Raise(index);
     });
 
+    AddWell(card, "Gains", Region::Band(Anchor::kBottom, 82, 34));
     section->sectionExtraCurrencyText = AddGain(card, "Money", Anchor::kBottomLeft, "money");
     section->sectionExtraStarText = AddGain(card, "Stars", Anchor::kBottomRight, "star");
     AddButton(card, "Pick", Region::Band(Anchor::kBottom, 0, kTouchSize), kGreen, "PICK")
@@ -94,6 +96,8 @@ Ref<AreaUpgradePopUp> BuildAreaUpgradePopUp(Object& root) {
     // Unseen, so that the looks can be judged; it only keeps fingers off the HUD and the joystick.
     AddBackdrop(root)->SetAlpha(0.01f);
     Object& sheet = AddElement(root, "Sheet", Region::Band(Anchor::kBottom, 4, kSheetSize.y + 70));
+    // On a low screen it would cover what is tried on, so it stands beside that.
+    sheet.AddComponent<LandscapePlace>(Region::At(Anchor::kBottomLeft, {-44, -20}, kSheetSize + Vec2{0, 70}), 0.72f);
     const Dialog dialog = AddDialog(sheet, "Dialog", {.title = "NEW LOOK", .size = kSheetSize, .tone = kPurple});
     AddLabel(*dialog.body, "Hint", Region::Band(Anchor::kTop, 8, 30), "Tap a picture to try it on", Body(21, kSoftInk));
 
