@@ -3,6 +3,7 @@
 #include "engine/device/screen.h"
 #include "engine/input/input.h"
 #include "engine/ui/events/event_system.h"
+#include "engine/ui/events/free_keys.h"
 #include "game_shell/levels/level_manager.h"
 
 namespace Game {
@@ -17,7 +18,7 @@ void SwipeInput::OnUpdate() {
         return;
     }
     const Input& input = App::Current().Get<Input>();
-    Vec2 swipe = input.KeyboardDirection() * (kKeyScreensPerSecond * Time::Delta());
+    Vec2 swipe = FreeKeyDirection() * (kKeyScreensPerSecond * Time::Delta());
     if (!input.Touches().empty()) {
         const Vec2 screen = App::Current().Host<IScreen>().Size();
         swipe += input.Touches().front().deltaPosition / std::max(1.0f, std::min(screen.x, screen.y));

@@ -159,5 +159,20 @@ TEST_F(UiEventsTest, KeysTiltTheJoystickAndCountAsATouch) {
     EXPECT_EQ(heard, "area ");
 }
 
+TEST_F(UiEventsTest, KeysStayOutOfTheGameWhileABackdropCoversIt) {
+    const auto backdrop = AddElement<Image>(*canvas, "Backdrop");
+    backdrop->blocksTouches = true;
+    host.input.Press(Key::A);
+    RunFrames(3);
+    EXPECT_EQ(joystick->Direction(), Vec2(0));
+    EXPECT_EQ(heard, "");
+
+    backdrop->GetObject().SetActive(false);
+    AddElement<Image>(*canvas, "Corner", Region::At(Anchor::kBottomLeft, {0, 0}, {80, 80}))->blocksTouches = true;
+    RunFrames(3);
+    EXPECT_EQ(joystick->Direction(), Vec2(-1, 0)) << "an element in one corner is no backdrop";
+    EXPECT_EQ(heard, "area ");
+}
+
 } // namespace
 } // namespace Testing

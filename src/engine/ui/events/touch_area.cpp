@@ -1,9 +1,8 @@
 #include "engine/ui/events/touch_area.h"
 
 #include "engine/core/app.h"
-#include "engine/input/input.h"
-#include "engine/ui/events/canvas_raycaster.h"
 #include "engine/ui/events/event_system.h"
+#include "engine/ui/events/free_keys.h"
 
 namespace Engine {
 
@@ -16,15 +15,10 @@ void TouchArea::OnCreate() {
 }
 
 void TouchArea::OnUpdate() {
-    const Vec2 keys = App::Current().Get<Input>().KeyboardDirection();
-    if (std::exchange(_keys, keys) != keys && keys != Vec2{0} && !IsCovered()) {
+    const Vec2 keys = FreeKeyDirection();
+    if (std::exchange(_keys, keys) != keys && keys != Vec2{0}) {
         onTouched.Raise();
     }
-}
-
-bool TouchArea::IsCovered() const {
-    // Only a backdrop reaches into the very corner.
-    return static_cast<bool>(UiElementAt(GetRect().ScreenRect().min + 1.0f));
 }
 
 } // namespace Engine

@@ -14,8 +14,6 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
-    bool IsCovered() const;
-
     Vec2 _keys{0};
 };
 

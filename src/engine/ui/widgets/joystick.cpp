@@ -4,6 +4,7 @@
 #include "engine/input/input.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/events/event_system.h"
+#include "engine/ui/events/free_keys.h"
 
 namespace Engine {
 
@@ -32,7 +33,7 @@ void Joystick::OnUpdate() {
     const std::optional<Vec2> finger = FingerPosition(input);
     if (!finger) {
         _finger.reset();
-        _direction = input.KeyboardDirection();
+        _direction = FreeKeyDirection();
         Show(false, {});
         return;
     }

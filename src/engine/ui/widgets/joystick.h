@@ -12,7 +12,8 @@ namespace Engine {
 class Input;
 
 /// A stick that appears under a finger that comes down in its rectangle where no UI element is. The arrow keys and
-/// WASD tilt it too. While disabled it is hidden and reads zero; a finger that stayed down goes on when it is enabled.
+/// WASD tilt it too, unless a dialog is open. While disabled it is hidden and reads zero; a finger that stayed down
+/// goes on when it is enabled.
 class Joystick final : public Widget {
 public:
     /// Ahead of whoever reads it.
