@@ -77,7 +77,7 @@ void BuildLobbyFloor(Scenery& scenery) {
 
 void BuildWaitingRoom(Scenery& scenery) {
     scenery.Lay(Carpet(Color::Hex(0xC9F0E4), kWhite, {5.4f, 5.3f}, 0.7f), {-7.45f, 0, -5.1f});
-    scenery.Furnish(FloorLamp(kYellow), {-9.1f, 0, -3.2f});
+    scenery.Furnish(FloorLamp(kYellow), {-9.85f, 0, -4.2f});
     scenery.Furnish(CoffeeTable(kWood), {-9.25f, 0, -6});
     scenery.Furnish(Aquarium(), {-6.1f, 0, -0.52f});
     scenery.Furnish(PottedPlant(kCoral), {-9.9f, 0, -7.85f});

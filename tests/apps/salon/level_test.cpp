@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "apps/common/models/add_model.h"
 #include "apps/salon/builders/channels.h"
 #include "apps/salon/building/floor_plan.h"
 #include "apps/salon/level/tables.h"
+#include "apps/salon/models/supplies.h"
 #include "apps/salon/salon_app.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
@@ -197,6 +199,24 @@ TEST_F(SalonLevelTest, AStageThatIsOnSaleIsStillOnSaleInTheNextRun) {
     RunFor(3s);
     EXPECT_EQ(Area("nail_bar")->State, Locked);
     EXPECT_TRUE(Area("nail_bar")->zoneController->reachLevelZone->IsActive());
+}
+
+TEST_F(SalonLevelTest, TheUpgradedTruckHasItsNewLookAtOnceAndAfterARestart) {
+    const auto vanMesh = [] {
+        return Map().truck->GetObject().GetComponentInChildren<MeshRenderer>(Inactive::Include)->mesh;
+    };
+    BuyEverything();
+    Reboot();
+    EXPECT_EQ(vanMesh(), MeshOf(Van, false));
+
+    const auto bay = Area("truck");
+    bay->SavePaidAmount(Upgraded, bay->GetAreaProcessCost(Upgraded));
+    EXPECT_EQ(vanMesh(), MeshOf(Van, true));
+
+    Reboot();
+    ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindObject("Van")); }, 60s));
+    RunFrames(2);
+    EXPECT_EQ(vanMesh(), MeshOf(Van, true));
 }
 
 TEST_F(SalonLevelTest, EveryPlaceOfTheBuiltSalonCanBeWalkedTo) {
