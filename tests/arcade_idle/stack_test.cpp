@@ -217,6 +217,12 @@ TEST_F(StackTest, MoneyThatMagnetAndBodyBothTouchIsCreditedOnce) {
     RunFor(1s);
     EXPECT_EQ(IdleInventory::TotalMoney(), 11);
     EXPECT_FALSE(near);
+
+    const auto carried = DropBill(kZero, 1000);
+    stack->AddOneItem(carried);
+    RunFor(1s);
+    EXPECT_EQ(IdleInventory::TotalMoney(), 1011);
+    EXPECT_TRUE(carried);
 }
 
 TEST_F(StackTest, TheMagnetDrainsStoragesButNoMoneyPile) {
