@@ -17,7 +17,7 @@ void StartWithSigns(Host::HeadlessHost& host) {
     Object& world = Object::Create("World");
     world.Add<Camera>("Camera", {.at = {0, 14, 0}, .turn = {90, 0, 0}});
     for (int i = 0; i < kSigns; ++i) {
-        const Vec3 at{i % 20 * 2.5f - 25, 0, i / 20 * 2.5f - 12};
+        const Vec3 at = Vec3{i % 20, 0, i / 20} * 2.5f - Vec3{25, 0, 12};
         Object& sign = AddWorldCanvas(world, "Sign", {150, 150}, {.at = at, .turn = {90, 0, 0}})->GetObject();
         AddShape(sign, "Plate", Region::Fill(), kBlack, 20);
         Object& column = AddLayout(sign, "Column", Region::Fill(), {.stretch = true});

@@ -123,7 +123,7 @@ void SaveFile::WriteKeys(const SaveFormat& format) {
     try {
         keys.stamp = _files.Disk().Stamp(_files.FullPath(_path));
         _keys = std::move(keys);
-    } catch (const StorageError&) {
+    } catch (const StorageError&) { // NOLINT(bugprone-empty-catch)
         // Saved all the same; only the knowledge of the content is lost.
     }
 }

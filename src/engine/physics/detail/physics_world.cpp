@@ -130,6 +130,7 @@ void PhysicsWorld::Step() {
     const std::vector<Link> links = LinkJoints();
     ReadBodies();
     std::vector<std::unique_ptr<btTypedConstraint>> constraints;
+    constraints.reserve(links.size());
     for (const Link& link : links) {
         constraints.push_back(link.joint->Prepare(*link.body, link.connected, _ground));
     }
@@ -260,6 +261,7 @@ void PhysicsWorld::PrepareBody(Body& body) {
 void PhysicsWorld::WriteBodies() {
     // A parent goes first, or it would drag along a child that has been put in its place already.
     std::vector<std::pair<int, size_t>> order;
+    order.reserve(_simulated.size());
     for (size_t i = 0; i < _simulated.size(); ++i) {
         order.emplace_back(DepthOf(_simulated[i]), i);
     }

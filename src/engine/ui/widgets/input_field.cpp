@@ -16,13 +16,20 @@ bool StartsCharacter(char byte) {
 }
 
 std::size_t CharacterBefore(std::string_view text, std::size_t at) {
-    while (at > 0 && !StartsCharacter(text[--at])) {
+    while (at > 0) {
+        if (StartsCharacter(text[--at])) {
+            break;
+        }
     }
     return at;
 }
 
 std::size_t CharacterAfter(std::string_view text, std::size_t at) {
-    while (at < text.size() && ++at < text.size() && !StartsCharacter(text[at])) {
+    if (at < text.size()) {
+        ++at;
+    }
+    while (at < text.size() && !StartsCharacter(text[at])) {
+        ++at;
     }
     return at;
 }
