@@ -15,7 +15,6 @@ constexpr Vec2 kHintAnchor{0.5f, 0.16f};
 /// A low screen has no room there.
 constexpr Vec2 kLandscapeHintAnchor{0.25f, 0.25f};
 constexpr Vec2 kReach{76, 28};
-constexpr Vec2 kTrailCenter{0, -4};
 constexpr float kHandSize = 84;
 /// From the tip of the index finger to the middle of the picture.
 constexpr Vec2 kHandFromFingertip{0.09f * kHandSize, -0.42f * kHandSize};
@@ -30,13 +29,18 @@ Region HintRegion(Vec2 anchor) {
     return {.anchorMin = anchor, .anchorMax = anchor, .size = {360, 200}};
 }
 
+/// A stroke is flat, so it lies closer under the text, and keeps the hand off the buttons below.
+Vec2 TrailCenter(HintGesture gesture) {
+    return {0, gesture == HintGesture::Roam ? -4 : 38};
+}
+
 void AddTrail(Object& hint, HintGesture gesture) {
     if (gesture == HintGesture::Roam) {
-        AddImage(hint, "Trail", Region::Centered({180, 180}, kTrailCenter), Icon("loop"));
+        AddImage(hint, "Trail", Region::Centered({180, 180}, TrailCenter(gesture)), Icon("loop"));
     } else {
-        Object& trail =
-            AddShape(hint, "Trail", Region::Centered({2 * kReach.x + 36, 26}, kTrailCenter), kInk, Image::kFullyRound)
-                ->GetObject();
+        Object& trail = AddShape(hint, "Trail", Region::Centered({2 * kReach.x + 36, 26}, TrailCenter(gesture)), kInk,
+                                 Image::kFullyRound)
+                            ->GetObject();
         AddShape(trail, "Inside", Region::Fill({4, 3, 4, 6}), kWhite, Image::kFullyRound);
     }
 }
@@ -51,7 +55,7 @@ Ref<TutorialPanel> AddTutorialPanel(Object& canvas, std::string hint, HintGestur
     AddLabel(sign, "Text", Region::Band(Anchor::kTop, 0, 52), std::move(hint), Headline(36))
         ->GetObject()
         .AddComponent<Flourish>(Flourish::Kind::Pulse);
-    AddImage(sign, "Hand", Region::Centered(Vec2{kHandSize}, kTrailCenter + kHandFromFingertip), Icon("hand"));
+    AddImage(sign, "Hand", Region::Centered(Vec2{kHandSize}, TrailCenter(gesture) + kHandFromFingertip), Icon("hand"));
 
     const float height = gesture == HintGesture::Roam ? kReach.y : 0;
     const Clip move =
