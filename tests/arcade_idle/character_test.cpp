@@ -102,6 +102,9 @@ TEST_F(CharacterTest, TheCollectSoundRisesWithTheStack) {
     });
     RunFor(2s);
     EXPECT_FLOAT_EQ(brain->GetCharacter()->audioSource->pitch, 1.75f);
+    stack->TakeLastItem(wood);
+    RunFrames();
+    EXPECT_FLOAT_EQ(brain->GetCharacter()->audioSource->pitch, 2);
 }
 
 TEST_F(CharacterTest, AWorkerHaulsFromTheFullestStorageToTheEmptiestAndThenSleeps) {

@@ -1,7 +1,10 @@
 #include "arcade_idle/onboarding/onboarding.h"
 
+#include <limits>
+
 #include "arcade_idle/buildings/producer.h"
 #include "arcade_idle/buildings/tile_machine.h"
+#include "arcade_idle/onboarding/on_boarding_control.h"
 #include "framework/managers/input_manager.h"
 #include "framework/managers/persist_manager.h"
 #include "tests/arcade_idle/yard_fixture.h"
@@ -195,6 +198,16 @@ TEST_F(OnboardingTest, SkippingEndsTheTourAndTheListening) {
     EXPECT_TRUE(HasJoystick() && shed->isAvailable);
     EXPECT_EQ(InView(), &brain->GetTransform());
     EXPECT_FALSE(onboarding->items->playerArrow->GetObject().IsActive());
+}
+
+TEST_F(OnboardingTest, TheCountOfFinishedSectionsNeverWrapsAround) {
+    constexpr int kMost = std::numeric_limits<int>::max();
+    PersistManager::Instance()->SetOnboardingDoneNumber(kMost);
+    Object::Create("Player").tag = Tags::kIdlePlayer;
+    const auto control = Object::Create("Sections").AddComponent<OnBoardingControl>();
+    RunFrames();
+    control->OnboardingDone();
+    EXPECT_EQ(PersistManager::Instance()->OnboardingDoneNumber(), kMost);
 }
 
 TEST_F(OnboardingTest, SwitchesItselfOffInALevelWithoutReferences) {

@@ -37,7 +37,8 @@ void OnBoardingControl::SpawnCharacterInsideOnboarding() const {
 void OnBoardingControl::OnboardingDone() {
     const auto record = PersistManager::Instance();
     record->SetOnboardingDone(true);
-    record->SetOnboardingDoneNumber(++_onboardingDoneNumber);
+    _onboardingDoneNumber = TruncateToInt(_onboardingDoneNumber + 1.0);
+    record->SetOnboardingDoneNumber(_onboardingDoneNumber);
     if (const Ref<Object> finished = std::exchange(_currentOnboarding, {})) {
         finished->SetActive(false);
     }

@@ -141,8 +141,7 @@ void IdleStack::Drop(InputStorage& storage) {
             continue;
         }
         Suspend(_canDrop, _dropDuration);
-        PlayCarryFeedback();
-        const auto item = RemoveItem(currency);
+        const auto item = TakeLastItem(currency);
         const float flight = isDropAnimationEqualToCollectSpeed ? _dropDuration : dropAnimationSpeed;
         Engine::StartRoutine(storage, storage.AddItem(item, flight, ProduceMethod::JumpOut));
         if (currency == economyCurrency) {
@@ -217,6 +216,14 @@ Ref<ResourceItem> IdleStack::RemoveOneItem(Ref<Currency> currency) {
         PlayCarryFeedback();
     }
     return item;
+}
+
+Ref<ResourceItem> IdleStack::TakeLastItem(Ref<Currency> currency) {
+    if (!Contains(ownedCurrencies, currency)) {
+        return {};
+    }
+    PlayCarryFeedback();
+    return RemoveItem(currency);
 }
 
 void IdleStack::DropItems(Ref<Transform> target, Ref<Currency> currency, int amount) {

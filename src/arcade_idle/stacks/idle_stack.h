@@ -72,7 +72,8 @@ public:
 
     /// Gives up the newest item of the currency; empty when it has none. No money is spent.
     Ref<ResourceItem> RemoveOneItem(Ref<Currency> currency);
-    Ref<ResourceItem> TakeLastItem(Ref<Currency> currency) { return RemoveOneItem(currency); }
+    /// The same, at the pitch that the stack had before.
+    Ref<ResourceItem> TakeLastItem(Ref<Currency> currency);
     /// Throws up to `amount` items to the target, where they are destroyed.
     void DropItems(Ref<Transform> target, Ref<Currency> currency, int amount);
     std::vector<Ref<ResourceItem>> TakeAllItems();
