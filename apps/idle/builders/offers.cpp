@@ -80,7 +80,7 @@ Ref<RewardOfferManager> AddOffers(Object& level, Object& canvas, Ref<FarmRewards
     RewardOffer& cashier = AddOffer(*manager, RewardOfferType::Cashier, help);
     cashier.isNoneConsumable = true;
     cashier.offerObject->GetTransform().SetLocalPosition(Plan::kCashier);
-    Object& figure = cashier.offerObject->AddChild("Cashier", {.at = {0.9f, 0, 0.5f}, .turn = {0, 205, 0}});
+    Object& figure = cashier.offerObject->AddChild("Cashier", {.at = {-0.3f, 0, 1.4f}, .turn = {0, 205, 0}});
     AddCharacter(figure, {.hairStyle = HairStyle::Bun,
                           .outfit = {Garment::Apron, Palette::kCream, Palette::kNavy, Palette::kTeal}})
         .animator->SetController(std::make_shared<AnimatorController>(WaveClip()));

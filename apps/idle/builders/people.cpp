@@ -16,6 +16,7 @@
 #include "arcade_idle/characters/character.h"
 #include "arcade_idle/characters/character_animator.h"
 #include "arcade_idle/characters/worker_ai.h"
+#include "arcade_idle/inventory/idle_inventory.h"
 #include "arcade_idle/stacks/currency_magnet.h"
 #include "arcade_idle/tags.h"
 #include "engine/audio/audio_listener.h"
@@ -41,7 +42,7 @@ Model SunHat(Color band) {
     return Model{Cone(kButter, 0.52f, 0.3f, 0.07f, 12), Dome(kButter, 0.31f).Scale(1, 0.8f, 1).At(0, 0.06f, 0),
                  Cylinder(band, 0.315f, 0.09f, 10).At(0, 0.06f, 0)}
         .At(0, 0.17f, 0)
-        .Turn(-16, 0, 0);
+        .Turn(-30, 0, 0);
 }
 
 Ref<Collider> AddCapsule(Object& object, bool isTrigger) {
@@ -100,6 +101,16 @@ void AddCarrySound(Character& character) {
     character.maxPitch = 1.6f;
 }
 
+/// Only a building takes its bills off the stack, and the shops would leave them there.
+void ShedSpentBills(Ref<IdleStack> purse) {
+    Listen(purse->GetObject(), News::CurrencyChange()).Connect(purse, [purse](const std::any&) {
+        const int affordable = IdleInventory::TotalMoney() / FarmTable::Current().market.billValue;
+        while (purse->CurrentCapacity() > affordable) {
+            purse->RemoveOneItem(purse->economyCurrency)->Destroy(purse->eraseDuration);
+        }
+    });
+}
+
 } // namespace
 
 FarmPlayer AddPlayer(Object& level, Vec3 at) {
@@ -125,6 +136,7 @@ FarmPlayer AddPlayer(Object& level, Vec3 at) {
     AddCarrySound(*character);
     character->moneyStacker = AddStack(root, "Back", rig.backStack, items.purse, {items.money});
     character->moneyStacker->economyCurrency = items.money;
+    ShedSpentBills(character->moneyStacker);
 
     const auto magnet = root.Add<CurrencyMagnet>("Magnet", {.at = kUp * 0.8f});
     magnet->collectibleCurrencies = {items.coins};

@@ -41,7 +41,7 @@ Model Parasol() {
     constexpr int kPanels = 8;
     for (int i = 0; i < kPanels; ++i) {
         const Model panel = Surface(i % 2 == 0 ? kPurple : kCream, 1, 2, [](float u, float v) {
-            const float angle = u * 2 * kPi / kPanels;
+            const float angle = (1 - u) * 2 * kPi / kPanels;
             return Vec3{std::cos(angle) * (1.001f - v), 0.42f * v * (2 - v), std::sin(angle) * (1.001f - v)};
         });
         canopy += panel.Turn(0, 360.f / kPanels * static_cast<float>(i), 0);

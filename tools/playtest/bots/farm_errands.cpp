@@ -120,7 +120,7 @@ MaybeErrand ClaimOffer() {
 }
 
 MaybeErrand Cook(const Survey& farm) {
-    const auto kettle = BuildingOf(farm, Catalogue::Current().kettle).As<Crafter>();
+    const auto kettle = farm.kettle;
     const auto isWanted = [kettle] { return kettle->HasInputResources() && kettle->CanProduce(); };
     if (isWanted() && kettle->inputStorage->Room() <= kettle->inputStorage->itemCount) {
         return Errand{.goal = PlaceOf(*kettle->waitZone), .isWanted = isWanted, .patience = kLongestCooking};

@@ -30,7 +30,9 @@ void FarmObserver::Watch() {
         Log::Info("[Playtest] {} s: {} buildings, {} levels, {} workers, ${}", now, bought, levels, Workers(),
                   IdleInventory::TotalMoney());
     }
-    _isFinished = _onboardingSeconds && bought == std::ssize(_farm.buildings) && _deliveries > 0 &&
+    const auto onTop = _farm.stall->counter->PeekLastItem();
+    _sawSoapOnSale |= onTop && onTop->currency == Catalogue::Current().soap;
+    _isFinished = _onboardingSeconds && _sawSoapOnSale && bought == std::ssize(_farm.buildings) && _deliveries > 0 &&
                   _farm.BuildingLevels() > 0 && Survey::CharacterLevels() > 0;
 }
 

@@ -13,7 +13,7 @@
 namespace Playtest::Farm {
 
 /// The farm is finished when the onboarding is done, every building is bought, a bed and a character have been
-/// upgraded, and a hired worker has been seen to deliver.
+/// upgraded, a hired worker has been seen to deliver, and soap has been seen on the stall.
 class FarmObserver final : public Observer {
 public:
     void Watch() override;
@@ -29,6 +29,7 @@ private:
     int _deliveries = 0;
     int _purchases = -1;
     std::optional<double> _onboardingSeconds;
+    bool _sawSoapOnSale = false;
     bool _isFinished = false;
 };
 

@@ -25,6 +25,7 @@ bool Survey::Refresh() {
     if (!player && (player = FindComponent<PlayerBrain>())) {
         hands = player->Stacker();
         stall = FindComponent<MarketStall>();
+        kettle = FindComponent<Crafter>();
         buildings = FindComponents<Building>();
     }
     return player &&

@@ -5,6 +5,7 @@
 #include "apps/idle/play/market_stall.h"
 #include "apps/idle/prelude.h"
 #include "arcade_idle/buildings/building.h"
+#include "arcade_idle/buildings/crafter.h"
 #include "arcade_idle/characters/player_brain.h"
 #include "arcade_idle/items/character_item.h"
 #include "arcade_idle/stacks/idle_stack.h"
@@ -22,6 +23,7 @@ struct Survey {
     Ref<PlayerBrain> player;
     Ref<IdleStack> hands;
     Ref<MarketStall> stall;
+    Ref<Crafter> kettle;
     std::vector<Ref<Building>> buildings;
 
     /// Looks again when the level is a new one. False while none has started.
