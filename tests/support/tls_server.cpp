@@ -113,6 +113,11 @@ std::vector<ReceivedRequest> TlsServer::Requests() const {
     return _state->requests;
 }
 
+void TlsServer::ForgetRequests() {
+    const std::lock_guard lock(_state->mutex);
+    _state->requests.clear();
+}
+
 void TlsServer::Start() {
     State& state = *_state;
     state.stopping = false;

@@ -39,6 +39,7 @@ public:
     std::string Url() const;
     void AnswerWith(Handler handler);
     std::vector<ReceivedRequest> Requests() const;
+    void ForgetRequests();
 
     /// Closes the port, and opens the same one again.
     void Stop();

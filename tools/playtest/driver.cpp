@@ -1,6 +1,7 @@
 #include "tools/playtest/driver.h"
 
 #include <cmath>
+#include <cstdio>
 #include <span>
 
 #include "host/headless/headless_host.h"
@@ -102,6 +103,19 @@ private:
         });
         _photographer.AfterFrame(Seconds());
         _host.ForgetRecords();
+        if (_options.reportEvery > 0 && Seconds() >= _options.reportEvery * (_interimReports + 1)) {
+            ReportInterim();
+        }
+    }
+
+    void ReportInterim() {
+        ++_interimReports;
+        Json report = Json::ObjectOf(
+            {{"seconds", Seconds()}, {"objects", SummariseWorld().objects}, {"peak_rss_mb", PeakMemoryMb()}});
+        _toolFailed |= !Guarded({}, [&] { _observer->AddTo(report); });
+        fmt::print("{}\n", report.Dump());
+        // The reader may be waiting for it, or about to kill this process.
+        std::fflush(stdout);
     }
 
     void Act() {
@@ -124,6 +138,7 @@ private:
     std::span<const ScriptedTap> _tapsLeft;
     Durations _frameTimes;
     std::int64_t _frames = 0;
+    int _interimReports = 0;
     bool _finished = false;
     /// The player or the observer has thrown, as it would again in every frame.
     bool _toolFailed = false;

@@ -43,6 +43,9 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
         ->type_name("SECONDS")
         ->check(duration)
         ->needs(shot);
+    commandLine.add_option("--report-every", options.reportEvery, "Also print a short report this far apart")
+        ->type_name("SECONDS")
+        ->check(duration);
     commandLine.add_option("--tap", taps, "Tap the button of that name, from that time on; may be repeated")
         ->type_name("SECONDS NAME")
         ->allow_extra_args(false);

@@ -26,6 +26,8 @@ struct Options {
     std::string shot;
     /// Seconds between further pictures; 0 for none.
     double shotEvery = 0;
+    /// Seconds between interim reports; 0 for none.
+    double reportEvery = 0;
     /// Made in this order.
     std::vector<ScriptedTap> taps;
     bool quiet = false;

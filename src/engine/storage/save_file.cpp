@@ -104,6 +104,7 @@ SaveFile::Keys& SaveFile::CurrentKeys(const SaveFormat& format) {
             }
         } else {
             Log::Error("Save file '{}' holds no keys. It is kept as '{}'.", _path, KeepAside(*bytes));
+            _files.Delete(SpareOf(_path));
             _files.Delete(_path);
         }
     }
@@ -130,24 +131,36 @@ void SaveFile::WriteKeys(const SaveFormat& format) {
 
 std::optional<std::string> SaveFile::ReadSoundBytes(Content content) {
     if (!_files.FileExists(_path)) {
-        return std::nullopt;
+        auto restored = RestoreSpare(content);
+        if (restored) {
+            Log::Error("Save file '{}' is missing. Its last good copy is back.", _path);
+        }
+        return restored;
     }
     std::string bytes = _files.ReadText(_path);
     if (IsSound(bytes, content)) {
         return bytes;
     }
     const std::string aside = KeepAside(bytes);
-    if (_files.FileExists(SpareOf(_path))) {
-        bytes = _files.ReadText(SpareOf(_path));
-        if (IsSound(bytes, content)) {
-            _files.WriteText(_path, bytes);
-            Log::Error("Save file '{}' is damaged. It is kept as '{}', and its last good copy is back.", _path, aside);
-            return bytes;
-        }
+    if (auto restored = RestoreSpare(content)) {
+        Log::Error("Save file '{}' is damaged. It is kept as '{}', and its last good copy is back.", _path, aside);
+        return restored;
     }
     _files.Delete(_path);
     Log::Error("Save file '{}' is damaged and has no good copy. It is kept as '{}'.", _path, aside);
     return std::nullopt;
+}
+
+std::optional<std::string> SaveFile::RestoreSpare(Content content) {
+    if (!_files.FileExists(SpareOf(_path))) {
+        return std::nullopt;
+    }
+    std::string bytes = _files.ReadText(SpareOf(_path));
+    if (!IsSound(bytes, content)) {
+        return std::nullopt;
+    }
+    _files.WriteText(_path, bytes);
+    return bytes;
 }
 
 std::string SaveFile::Decode(std::string_view bytes, const SaveFormat& format) const {
@@ -176,10 +189,12 @@ void SaveFile::Replace(std::string_view bytes, bool renewSpare) {
     if (existing == FileStamp::Kind::Missing) {
         disk.MakeFolders(FolderOf(file));
     }
-    disk.Write(spare, bytes);
+    // A spare without a file stands for a lost file, so a first save must not leave one if it fails.
+    const std::string draft = existing == FileStamp::Kind::File ? spare : HelperPath(file, "new");
+    disk.Write(draft, bytes);
     const bool swapped = existing == FileStamp::Kind::File && disk.Swap(spare, file);
     if (!swapped) {
-        disk.Rename(spare, file);
+        disk.Rename(draft, file);
     }
     _needsFlush = true;
 

@@ -51,6 +51,8 @@ private:
     Keys& CurrentKeys(const SaveFormat& format);
     void WriteKeys(const SaveFormat& format);
     std::optional<std::string> ReadSoundBytes(Content content);
+    /// Puts the spare in the file's place and returns it, if it is sound.
+    std::optional<std::string> RestoreSpare(Content content);
     std::string Decode(std::string_view bytes, const SaveFormat& format) const;
     std::string KeepAside(std::string_view bytes);
     void Replace(std::string_view bytes, bool renewSpare);

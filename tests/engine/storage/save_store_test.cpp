@@ -247,11 +247,15 @@ TEST_F(SaveStoreTest, EncryptingAndRenamingAFileLeavesNoPlainCopyAndKeepsItsSpar
     EXPECT_EQ(Money(), 9);
 }
 
-TEST_F(SaveStoreTest, WhatIsDeletedBehindItsBackIsGone) {
+TEST_F(SaveStoreTest, ADeletedFileIsReplacedByItsLastGoodCopy) {
     SaveMoney(1);
+    SaveMoney(2);
     files.Delete(kFile);
-    EXPECT_EQ(Money(), -1);
+    EXPECT_EQ(Money(), 1);
+    EXPECT_EQ(TakeLogged("'Saves/Player' is missing"), 1);
+}
 
+TEST_F(SaveStoreTest, AFolderClearedBehindItsBackIsEmpty) {
     store->Save("stars", 3, kFile);
     files.DeleteEverything();
     SaveMoney(1);

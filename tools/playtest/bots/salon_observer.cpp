@@ -5,7 +5,9 @@
 
 #include "engine/core/time.h"
 #include "engine/json/json.h"
+#include "engine/scene/scenes.h"
 #include "salon/customers/customer_manager.h"
+#include "salon/earnings/money.h"
 #include "salon/economy/player_level_manager.h"
 #include "salon/tutorials/tutorial_manager.h"
 #include "salon/workers/worker.h"
@@ -20,6 +22,18 @@ constexpr float kLeastMove = 0.3f;
 
 double InTenths(double seconds) {
     return std::round(seconds * 10) / 10;
+}
+
+/// The bills and their parts, on the floor or in the pool.
+std::size_t CountObjectsInBills() {
+    std::size_t count = 0;
+    for (const auto& bill : FindComponents<Money>(Inactive::Include)) {
+        bill->GetObject().Walk(Inactive::Include, [&count](Object&) {
+            ++count;
+            return true;
+        });
+    }
+    return count;
 }
 
 } // namespace
@@ -113,6 +127,7 @@ void SalonObserver::AddTo(Json& report) const {
     report.Set("upgrades_total", purchases.upgrades.total);
     report.Set("workers", purchases.workers.bought);
     report.Set("customers_served", _customersServed);
+    report.Set("objects_in_bills", CountObjectsInBills());
 
     Json cares = Json::ObjectOf({});
     for (const auto& care : Enumerators<CareType>()) {

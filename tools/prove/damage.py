@@ -1,0 +1,71 @@
+"""With any one file damaged or gone, a game starts, says so, and has all that the last good copy held."""
+
+import random
+import shutil
+from functools import partial
+
+from . import playtest
+from .apps import GAMES
+from .trial import Trial, require
+
+
+def trials(short):
+    for app in GAMES:
+        yield Trial(f"damage {app.name}", partial(_damage_each_file, app, 1 if short else 10))
+
+
+def _truncate(file, dice):
+    content = file.read_bytes()
+    file.write_bytes(content[: dice.randrange(len(content))])
+
+
+def _flip_a_bit(file, dice):
+    content = bytearray(file.read_bytes())
+    content[dice.randrange(len(content))] ^= 1 << dice.randrange(8)
+    file.write_bytes(content)
+
+
+def _empty(file, _dice):
+    file.write_bytes(b"")
+
+
+def _delete(file, _dice):
+    file.unlink()
+
+
+def _spare_of(file):
+    return file.with_name(f".{file.name}.spare")
+
+
+def _is_encrypted(file):
+    return file.read_bytes().startswith(b"\0SAVE")
+
+
+def _last_good_state(app, played, path):
+    """The report of a start with the file's spare, if it has one, in its place."""
+    data = playtest.copy_of(played, "last-good")
+    if _spare_of(data / path).exists():
+        shutil.copyfile(_spare_of(data / path), data / path)
+    return playtest.look(app, data).report
+
+
+def _damage_each_file(app, repeats, folder):
+    played = folder / "played"
+    playtest.finish(app, played)
+    paths = sorted(file.relative_to(played) for file in played.rglob("*") if file.is_file())
+    require(any(_is_encrypted(played / path) for path in paths), f"no save file is among {paths}")
+
+    dice = random.Random(1)
+    harms = [_empty, _delete] + [_truncate, _flip_a_bit] * repeats
+    for path in paths:
+        last_good = _last_good_state(app, played, path)
+        holds_progress = _is_encrypted(played / path) and not path.name.startswith(".")
+        for harm in harms:
+            case = f"{harm.__name__.strip('_')} {path}"
+            data = playtest.copy_of(played, "damaged")
+            harm(data / path, dice)
+            run = playtest.look(app, data, errors_allowed=True)
+            require(not app.losses(last_good, run.report), f"{case}: {app.losses(last_good, run.report)}")
+            is_reported = any(path.name in line for line in playtest.error_lines(run.log))
+            require(is_reported or not holds_progress, f"{case}: the log does not name the file")
+    return f"{len(paths)} files, each harmed in {len(harms)} ways"
