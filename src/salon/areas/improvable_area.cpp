@@ -65,6 +65,7 @@ void ImprovableArea::OnAreaStateUpdate(ImprovableAreaState fromState, Improvable
     InformObservers();
     if (State == Disable || State == Locked) {
         zoneController->ActivateZone(State, true, false);
+        FinishInterruptedPayment(); // A save that has lost the area's state still knows what was paid.
     } else {
         zoneController->DisableActiveZone();
     }

@@ -10,6 +10,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
+#include "engine/storage/save_store.h"
 #include "game_shell/levels/level_manager.h"
 #include "salon/areas/zone_controller.h"
 #include "salon/care/care_machine.h"
@@ -286,6 +287,19 @@ TEST_F(SalonLevelTest, ATableThatLeadsToADeadEndIsRefused) {
             slipped.TryLoad<ProgressTable>("Progress");
         };
         EXPECT_THAT(load, testing::ThrowsMessage<AssetError>(testing::HasSubstr(slip.complaint)));
+    }
+}
+
+TEST_F(SalonLevelTest, ASaveThatHasLostTheStateOfEveryAreaGetsAllPurchasesBack) {
+    BuyEverything();
+    SaveStore::Current().Save(TutorialManager::TutorialCompletedKey, true);
+    for (const auto& area : FindComponents<ImprovableArea>(Inactive::Include)) {
+        SaveStore::Current().Save(area->areaItem->ID + ImprovableUpgrade::EnumExtensionSaveKey, 99);
+    }
+    RebootAfterKill();
+    RunFor(3s);
+    for (const auto& area : FindComponents<ImprovableArea>(Inactive::Include)) {
+        EXPECT_TRUE(area->IsUnlocked()) << area->areaItem->ID;
     }
 }
 

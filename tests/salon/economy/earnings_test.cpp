@@ -1,6 +1,9 @@
 #include "engine/camera/camera.h"
+#include "engine/physics/rigid_body.h"
+#include "salon/core/default_keys.h"
 #include "salon/earnings/earning_generator.h"
 #include "salon/earnings/money.h"
+#include "salon/earnings/pool_manager.h"
 #include "salon/economy/currency_manager.h"
 #include "salon/economy/player_level_manager.h"
 #include "salon/ui/salon_hud.h"
@@ -99,6 +102,18 @@ TEST_F(EarningsTest, ACurrencyWithoutARecordIsReportedAndCountsAsNothing) {
     CurrencyManager::Instance()->AddAmount(CurrencyType::Diamond, 5);
     EXPECT_EQ(CurrencyManager::Instance()->GetAmount(CurrencyType::Diamond), 0);
     EXPECT_EQ(TakeLogged("Target Currency Stat is null : Diamond"), 2);
+}
+
+TEST_F(EarningsTest, TheSpreadOfBillsRepeatsFromTheFourthOn) {
+    const auto bill = PoolManager::Instance()->GetItem<Money>(DefaultKeys::MoneyPoolIndex);
+    for (const auto [index, halfWidth] : {std::pair{3, 0.5f}, {4, 1.f}, {5, 0.25f}}) {
+        float widest = 0;
+        for (int i = 0; i < 200; ++i) {
+            bill->Scatter(ForceDirect::X, index);
+            widest = std::max(widest, std::abs(bill->rb->Velocity().x) / bill->rb->Velocity().y);
+        }
+        EXPECT_NEAR(widest, halfWidth, halfWidth / 4) << index;
+    }
 }
 
 } // namespace
