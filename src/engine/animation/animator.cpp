@@ -85,10 +85,6 @@ void Animator::SetTrigger(AnimatorParameter trigger) {
     Set(trigger, 1, true);
 }
 
-void Animator::ResetTrigger(AnimatorParameter trigger) {
-    _parameters.Set(trigger, 0);
-}
-
 void Animator::ResetAllTriggers() {
     _parameters.ResetTriggers();
 }

@@ -44,7 +44,6 @@ public:
 
     /// A trigger stays set until a transition uses it up or it is reset.
     void SetTrigger(AnimatorParameter trigger);
-    void ResetTrigger(AnimatorParameter trigger);
     void ResetAllTriggers();
 
     /// Switches to a state without a transition, `rounds` into its clip: 0.5 is half-way.

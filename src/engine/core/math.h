@@ -62,8 +62,6 @@ constexpr float InverseLerp(float from, float to, float value) {
 float Repeat(float value, float length);
 /// The shortest turn from one angle to another, in -180..180.
 float DeltaAngle(float from, float to);
-/// Equal but for rounding.
-bool Approximately(float a, float b);
 /// Drops the fraction. Saturates at the ends of `int`, and a NaN gives 0.
 int TruncateToInt(double value);
 /// Rounds halves to the even neighbour, with the limits of `TruncateToInt`.
@@ -121,9 +119,6 @@ float Angle(Quat a, Quat b);
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
 inline Vec3 TransformPoint(const Mat4& m, Vec3 p) {
     return Vec3{m[0] * p.x + m[1] * p.y + m[2] * p.z + m[3]};
-}
-inline Vec3 TransformVector(const Mat4& m, Vec3 v) {
-    return Vec3{m[0] * v.x + m[1] * v.y + m[2] * v.z};
 }
 
 } // namespace Engine

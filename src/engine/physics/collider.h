@@ -88,7 +88,6 @@ class SphereCollider final : public Collider {
 public:
     explicit SphereCollider(float radius = 0.5f, Vec3 center = kZero) : _radius(radius) { SetCenter(center); }
 
-    float Radius() const { return _radius; }
     void SetRadius(float radius) { Change(_radius, radius); }
 
 private:
@@ -105,10 +104,8 @@ public:
         SetCenter(center);
     }
 
-    float Radius() const { return _radius; }
     void SetRadius(float radius) { Change(_radius, radius); }
     float Height() const { return _height; }
-    void SetHeight(float height) { Change(_height, height); }
 
 private:
     Volume Form(Vec3 scale) const override;

@@ -30,11 +30,8 @@ const NamedMethod* ComponentType::FindMethod(std::string_view methodName) const 
 }
 
 void Component::SetEnabled(bool enabled) {
-    if (std::exchange(_enabled, enabled) != enabled && _object) {
-        GetTransform().MarkRestructured();
-        if (_created) {
-            LifeCycle::Current().Reconcile(*this);
-        }
+    if (std::exchange(_enabled, enabled) != enabled && _created) {
+        LifeCycle::Current().Reconcile(*this);
     }
 }
 

@@ -205,7 +205,6 @@ void LifeCycle::DestroyNow(Component& component) {
     const auto place = std::ranges::find(object._components, &component, &std::unique_ptr<Component>::get);
     _destroyed.push_back(std::move(*place));
     object._components.erase(place);
-    object._transform.MarkRestructured();
 }
 
 void LifeCycle::Finish(Component& component) {

@@ -42,7 +42,6 @@ Scene& Object::GetScene() const {
 
 void Object::SetActive(bool active) {
     if (std::exchange(_activeSelf, active) != active) {
-        _transform.MarkRestructured();
         LifeCycle::Current().Reconcile(*this);
     }
 }
@@ -123,7 +122,6 @@ void Object::Adopt(Component* component, const ComponentType& type) {
     component->_object = this;
     component->_type = &type;
     _hooks |= type.hooks;
-    _transform.MarkRestructured();
     if (_active) {
         LifeCycle::Current().Reconcile(*component);
     }

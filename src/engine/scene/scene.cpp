@@ -25,8 +25,7 @@ void SceneOperation::AllowActivation() const {
     }
 }
 
-Scene::Scene(std::string name, int buildIndex)
-    : _name(std::move(name)), _buildIndex(buildIndex), _root(new Object(_name, {})) {
+Scene::Scene(std::string name) : _name(std::move(name)), _root(new Object(_name, {})) {
     _root->_rootOf = this;
     _root->_beingBuilt = true;
 }

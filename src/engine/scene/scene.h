@@ -35,12 +35,10 @@ private:
 /// A loaded scene. A `Ref<Scene>` reads as empty once it is unloaded.
 class Scene final : public Entity {
 public:
-    Scene(std::string name, int buildIndex);
+    explicit Scene(std::string name);
     ~Scene() override;
 
     const std::string& Name() const { return _name; }
-    /// -1 for a scene that is not one of the app's own.
-    int BuildIndex() const { return _buildIndex; }
     /// The holder of the top-level objects. It is no object of the game: nobody's `Parent()` and in no path.
     Object& Root() const { return *_root; }
 
@@ -54,7 +52,6 @@ private:
     void Clear();
 
     std::string _name;
-    int _buildIndex;
     Ref<Object> _root;
 };
 

@@ -23,7 +23,7 @@ Ref<Object> FindFirst(Predicate matches) {
 } // namespace
 
 Scenes::Scenes(App& app)
-    : _app(app), _kept(std::make_unique<Scene>("Kept", -1)), _prototypes(std::make_unique<Scene>("Prototypes", -1)) {
+    : _app(app), _kept(std::make_unique<Scene>("Kept")), _prototypes(std::make_unique<Scene>("Prototypes")) {
     _kept->Wake();
     app.On(Phase::Messages, [this] { ServeNextRequest(); });
 }
@@ -44,7 +44,7 @@ Ref<Scene> Scenes::Load(int buildIndex, LoadMode mode) {
         Unload(*_loaded.back());
     }
     const SceneDefinition& definition = _app.Definition().scenes[buildIndex];
-    auto built = std::make_unique<Scene>(definition.name, buildIndex);
+    auto built = std::make_unique<Scene>(definition.name);
     const Ref<Scene> scene = built.get();
     if (definition.build) {
         // What a builder creates or instantiates without a parent belongs to its own scene.

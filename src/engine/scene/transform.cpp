@@ -85,20 +85,6 @@ Ref<Transform> Transform::Find(std::string_view path) {
     return {};
 }
 
-int Transform::SiblingIndex() const {
-    return _parent ? static_cast<int>(std::ranges::find(_parent->_children, this) - _parent->_children.begin()) : 0;
-}
-
-void Transform::SetSiblingIndex(int index) {
-    if (!_parent) {
-        return;
-    }
-    auto& siblings = _parent->_children;
-    std::erase(siblings, this);
-    siblings.insert(siblings.begin() + std::clamp(index, 0, _parent->ChildCount()), this);
-    _parent->MarkRestructured();
-}
-
 void Transform::Watch(ITransformWatcher& watcher) {
     _watchers.push_back(&watcher);
     Refresh();
@@ -127,25 +113,16 @@ void Transform::Recompute() const {
         _worldRotation = _parent->_worldRotation * _worldRotation;
         _worldScale *= _parent->_worldScale;
     }
-    ++_poseVersion;
     _stale = false;
-}
-
-void Transform::MarkRestructured() {
-    for (Transform* at = this; at; at = at->_parent) {
-        ++at->_structureVersion;
-    }
 }
 
 void Transform::Relink(Transform* parent) {
     if (_parent) {
         std::erase(_parent->_children, this);
-        _parent->MarkRestructured();
     }
     _parent = parent;
     if (_parent) {
         _parent->_children.push_back(this);
-        _parent->MarkRestructured();
     }
     MarkMoved();
 }

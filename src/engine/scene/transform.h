@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -63,8 +62,6 @@ public:
     Vec3 Forward() const { return Rotation() * kForward; }
 
     void Translate(Vec3 offset) { SetPosition(Position() + offset); }
-    /// Turns about its own axes.
-    void RotateLocal(Vec3 degrees) { SetLocalRotation(glm::normalize(_localRotation * Euler(degrees))); }
     /// Does nothing when it stands on the point.
     void LookAt(Vec3 point, Vec3 up = kUp);
 
@@ -89,23 +86,12 @@ public:
     Transform& Child(int index) const { return *_children.at(index); }
     /// The descendant at a path of names such as "Body/Arm"; the empty path is this transform.
     Ref<Transform> Find(std::string_view path);
-    int SiblingIndex() const;
-    /// The index is clamped.
-    void SetSiblingIndex(int index);
 
-    /// Changes whenever the world pose has, for callers that cache something made from it.
-    std::uint32_t PoseVersion() const {
-        Refresh();
-        return _poseVersion;
-    }
-    /// Changes whenever something below is added, removed, reordered, activated, deactivated, enabled or disabled.
-    std::uint32_t StructureVersion() const { return _structureVersion; }
     /// The watcher must leave before it is destroyed.
     void Watch(ITransformWatcher& watcher);
     void Unwatch(ITransformWatcher& watcher);
 
 private:
-    friend class Component;
     friend class LifeCycle;
     friend class Object;
 
@@ -128,7 +114,6 @@ private:
     }
     void MarkStale();
     void Recompute() const;
-    void MarkRestructured();
     /// Changes the hierarchy and nothing else.
     void Relink(Transform* parent);
     Vec3 ToLocal(Vec3 world, Vec3 whereFlat) const;
@@ -141,8 +126,6 @@ private:
     Transform* _parent = nullptr;
     std::vector<Transform*> _children;
     std::vector<ITransformWatcher*> _watchers;
-    std::uint32_t _structureVersion = 0;
-    mutable std::uint32_t _poseVersion = 0;
     mutable Mat4 _worldMatrix;
     mutable Quat _worldRotation;
     mutable Vec3 _worldScale;

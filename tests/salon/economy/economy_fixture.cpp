@@ -13,7 +13,7 @@ int EconomyTest::Dollars() {
 }
 
 bool EconomyTest::IsSeen(Ref<Object> zone) {
-    return zone->IsActive() && Approximately(zone->GetTransform().LocalScale().x, 1);
+    return zone->IsActive() && std::abs(zone->GetTransform().LocalScale().x - 1) < 1e-6f;
 }
 
 Ref<Object> EconomyTest::Shown(std::string_view path) {

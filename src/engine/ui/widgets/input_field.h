@@ -22,7 +22,6 @@ public:
     const std::string& Text() const { return _text; }
     void SetText(std::string text);
     void SetTextWithoutNotify(std::string text);
-    bool IsEditing() const { return _isEditing; }
 
     /// At every change, typed or set.
     Signal<const std::string&> onValueChanged;

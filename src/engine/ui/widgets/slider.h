@@ -20,8 +20,6 @@ public:
     void SetValue(float value);
     void SetValueWithoutNotify(float value);
 
-    float MinValue() const { return _min; }
-    float MaxValue() const { return _max; }
     /// Clamps the value without raising `onValueChanged`.
     void SetRange(float min, float max);
 
