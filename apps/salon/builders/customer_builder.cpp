@@ -48,6 +48,7 @@ Ref<Customer> BuildCustomer(Object& root, int variant, const CustomerTuning& tun
 
 std::vector<Template<Customer>> CustomerTemplates(const CustomerTuning& tuning) {
     std::vector<Template<Customer>> templates;
+    templates.reserve(kCustomerModelCount);
     for (int variant = 0; variant < kCustomerModelCount; ++variant) {
         templates.emplace_back(fmt::format("Customer{}", variant + 1),
                                [variant, tuning](Object& root) { return BuildCustomer(root, variant, tuning); });
