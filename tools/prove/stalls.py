@@ -10,7 +10,7 @@ LONGEST_STALL_SECONDS = 180
 
 
 def trials(short):
-    games = [(seed, 60) for seed in ([2, 3] if short else range(1, 21))]
+    games = [(seed, 60) for seed in ([2, 18] if short else range(1, 21))]
     games += [(seed, fps) for fps in (144, 20) for seed in ([1] if short else [1, 2, 3])]
     for seed, fps in games:
         yield Trial(f"stalls salon seed {seed} at {fps} fps", partial(_play, seed, fps))

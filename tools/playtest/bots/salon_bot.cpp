@@ -18,11 +18,14 @@ constexpr int kLooks = 3;
 constexpr float kPatience = 3;
 constexpr float kLongestErrand = 25;
 constexpr float kIdleSeconds = 0.2f;
+/// A shorter step may not take the player out of the zone.
+constexpr float kLeastStepAside = 2;
 
 /// To the nearest aisle that has no zone in it.
 Errand StepAside(Vec3 from) {
-    const Vec3 goal =
-        from.z < 0 ? Vec3{1, 0, -0.6f} : Vec3{std::round(from.x / Plan::kStageWidth) * Plan::kStageWidth, 0, 0.5f};
+    const Vec3 lobby{1, 0, -0.6f};
+    const Vec3 aisle{std::round(from.x / Plan::kStageWidth) * Plan::kStageWidth, 0, 0.5f};
+    const Vec3 goal = from.z < 0 || Length(Flat(from - aisle)) < kLeastStepAside ? lobby : aisle;
     return {goal, [goal, player = MapManagement::Instance()->player] {
                 return Length(Flat(player->GetTransform().Position() - goal)) > 0.5f;
             }};
