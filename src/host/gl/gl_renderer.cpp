@@ -1,5 +1,7 @@
 #include "host/gl/gl_renderer.h"
 
+#include <malloc.h>
+
 #include "engine/graphics/draw_list.h"
 #include "host/gl/flat_drawer.h"
 #include "host/gl/mesh_drawer.h"
@@ -14,11 +16,22 @@ int TriangleCount(const MeshDraw& draw) {
     return static_cast<int>(draw.indices.count / 3 * draw.instances.count);
 }
 
+/// A frame takes and frees megabytes, in our lists and in the driver. Left to itself, glibc hands them back to the system
+/// every time, and faulting them in again nearly doubles the cost of a frame.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    constexpr int kMegabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+    mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+#endif
+}
+
 } // namespace
 
 class GlRenderer::Passes {
 public:
     Passes() {
+        KeepFreedMemory();
         glFrontFace(GL_CW);
         glDepthFunc(GL_LEQUAL);
         glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
