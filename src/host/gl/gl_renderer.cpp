@@ -16,8 +16,8 @@ int TriangleCount(const MeshDraw& draw) {
     return static_cast<int>(draw.indices.count / 3 * draw.instances.count);
 }
 
-/// A frame takes and frees megabytes, in our lists and in the driver. Left to itself, glibc hands them back to the system
-/// every time, and faulting them in again nearly doubles the cost of a frame.
+/// A frame takes and frees megabytes, in our lists and in the driver. Left to itself, glibc hands them back to the
+/// system every time, and faulting them in again nearly doubles the cost of a frame.
 void KeepFreedMemory() {
 #ifdef __GLIBC__
     constexpr int kMegabyte = 1 << 20;
