@@ -22,6 +22,9 @@ constexpr float kWorkSize = 115;
 constexpr float kStorageSize = 130;
 /// A trigger is this much smaller than its marking, so that a character stands on the marking rather than beside it.
 constexpr float kTriggerInset = 35;
+/// Seen from above at an angle, a character seems to stand where her body covers the floor, a little behind her
+/// feet: a trigger reaches this far (in metres) further towards the camera, so that it counts where she seems to be.
+constexpr float kTriggerLean = 0.3f;
 
 constexpr Vec2 kTagSize{190, 78};
 constexpr Vec3 kInfoSpot{0, 1.25f, 1.45f};
@@ -32,7 +35,9 @@ constexpr Color kForSale = kBlue.lip.WithAlpha(0.92f);
 constexpr Color kOccupied = kGreen.face.WithAlpha(0.95f);
 
 void AddTrigger(Object& zone, float markingSize, LayerMask noticed = LayerBit(Layer::kPlayer)) {
-    AddFloorTrigger(zone, Vec2{(markingSize - kTriggerInset) * kWorldCanvasUnit}, noticed);
+    const float side = (markingSize - kTriggerInset) * kWorldCanvasUnit;
+    const auto trigger = AddFloorTrigger(zone, {side, side + kTriggerLean}, noticed);
+    trigger->SetCenter(trigger->Center() - kForward * (kTriggerLean / 2));
 }
 
 /// The zone waits for the player to stop, and lights its marking up meanwhile.

@@ -8,6 +8,7 @@
 #include "apps/salon/salon_app.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/scenes.h"
 #include "engine/storage/assets.h"
 #include "engine/storage/save_store.h"
@@ -30,6 +31,7 @@
 #include "salon/tutorials/tutorial_manager.h"
 #include "salon/workers/worker.h"
 #include "salon/workers/worker_manager.h"
+#include "salon/zones/storage_zone.h"
 #include "salon/zones/work_zone.h"
 #include "tests/game_support/game_test.h"
 #include "tools/playtest/hands.h"
@@ -246,6 +248,51 @@ TEST_F(SalonLevelTest, EveryPlaceOfTheBuiltSalonCanBeWalkedTo) {
         const auto path = Navigation::FindPath(Plan::kEntrance, place->Position());
         ASSERT_TRUE(path.complete) << place->GetObject().Path();
         EXPECT_TRUE(Near(Flat(path.corners.back()), Flat(place->Position()), 0.15f)) << place->GetObject().Path();
+    }
+}
+
+TEST_F(SalonLevelTest, NoTwoZonesThatCanBeShownTogetherShareFloor) {
+    BuyEverything();
+    Reboot();
+
+    struct Footprint {
+        Ref<Object> zone;
+        Vec3 centre;
+        Vec3 half;
+    };
+    std::vector<Footprint> footprints;
+    auto add = [&](const Component& zone) {
+        const auto trigger = zone.GetComponent<BoxCollider>();
+        ASSERT_TRUE(trigger) << zone.GetObject().Path();
+        // Zones rest at scale 0; this is where each one lies once shown.
+        footprints.push_back(
+            {zone.GetObject(), zone.GetTransform().Position() + trigger->Center(), trigger->Size() / 2.f});
+    };
+    for (const auto& zone : FindComponents<InteractionZone>(Inactive::Include)) {
+        add(*zone);
+    }
+    for (const auto& zone : FindComponents<StorageZone>(Inactive::Include)) {
+        add(*zone);
+    }
+    // An area shows at most one of its own four zones at a time, and what it holds only once it is bought.
+    auto takeTurns = [](const Ref<Object>& a, const Ref<Object>& b) {
+        const auto owner = a->GetComponentInParent<ZoneController>();
+        if (!owner || owner != b->GetComponentInParent<ZoneController>()) {
+            return false;
+        }
+        const std::array forSale{owner->lockZone, owner->reachLevelZone, owner->paymentZone};
+        const auto own = [&](const Ref<Object>& zone) { return std::ranges::count(forSale, zone) > 0; };
+        return own(a) || own(b);
+    };
+
+    for (size_t i = 0; i < footprints.size(); ++i) {
+        for (size_t j = i + 1; j < footprints.size(); ++j) {
+            const Footprint& a = footprints[i];
+            const Footprint& b = footprints[j];
+            const Vec3 gap = glm::abs(a.centre - b.centre) - (a.half + b.half);
+            EXPECT_TRUE(gap.x > 0 || gap.z > 0 || takeTurns(a.zone, b.zone))
+                << a.zone->Path() << " and " << b.zone->Path();
+        }
     }
 }
 
