@@ -68,8 +68,9 @@ void Customer::CreateFeedback() {
         return;
     }
     feedbackPopUp->DisplayFeedback();
-    _feedbackTween = Countdown(this, GameSettings::Current().customerNoSeatFeedbackFrequency)
-                         .Then(this, &Customer::CreateNoSeatFeedback);
+    // A repeat goes on after the cashier is hired: only a new bubble asks whether the cashier is there.
+    _feedbackTween =
+        Countdown(this, GameSettings::Current().customerNoSeatFeedbackFrequency).Then(this, &Customer::CreateFeedback);
 }
 
 void Customer::StopNoSeatFeedback() {

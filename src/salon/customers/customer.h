@@ -53,7 +53,7 @@ public:
     bool CustomerHeadOfQueue();
     /// Shows its first wish.
     void CustomerOnQueueHead() const;
-    /// Shows the no-seat bubble again and again, unless the cashier is hired.
+    /// Unless the cashier is hired, shows the no-seat bubble, and again every few seconds until it is stopped.
     void CreateNoSeatFeedback();
     /// Ends the no-seat bubble for good.
     void StopNoSeatFeedback();

@@ -156,6 +156,24 @@ TEST_F(ReceptionTest, TheNoSeatBubbleRepeatsUntilAMachineIsBought) {
     EXPECT_FALSE(RunUntil([&] { return ShowsNoSeat(customer); }, 10s));
 }
 
+TEST_F(ReceptionTest, OnlyABubbleThatBeganBeforeTheCashierWasHiredGoesOnRepeating) {
+    Open({.machines = {HairCut}, .unbought = {HairCut}});
+    const Ref<Customer> waiting = Admit({HairCut});
+    ASSERT_TRUE(Reaches(waiting, CustomerState::Reception));
+    EXPECT_TRUE(ShowsNoSeat(waiting));
+
+    Buy(salon.cashierArea);
+    ASSERT_TRUE(RunUntil([&] { return !ShowsNoSeat(waiting); }, 4s));
+    EXPECT_TRUE(RunUntil([&] { return ShowsNoSeat(waiting); }, 6s));
+
+    Buy(Machine(HairCut));
+    ASSERT_TRUE(Reaches(waiting, CustomerState::Care));
+    EXPECT_FALSE(ShowsNoSeat(waiting));
+    const Ref<Customer> next = Admit({HairCut});
+    ASSERT_TRUE(Reaches(next, CustomerState::Reception));
+    EXPECT_FALSE(RunUntil([&] { return ShowsNoSeat(next) || ShowsNoSeat(waiting); }, 12s));
+}
+
 TEST_F(ReceptionTest, TheHiredCashierKeepsTheDeskAlsoAfterARestart) {
     Open({.machines = {HairCut}});
     const std::vector<Ref<Customer>> customers = AdmitMany(2);
