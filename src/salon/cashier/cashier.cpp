@@ -7,6 +7,11 @@
 
 namespace Game::Orchidia {
 
+/// The shape of every state of the cashier, as of the customers' and the workers' states. Hers all stand or walk.
+using CashierStateBase = CharacterState<Cashier>;
+static_assert(std::is_base_of_v<CashierStateBase, StandingState<Cashier>>);
+static_assert(std::is_base_of_v<CashierStateBase, WalkingState<Cashier>>);
+
 void Cashier::GoToReception() {
     router->RouteTo(CashierState::Idle);
     _reTargeted = true;
