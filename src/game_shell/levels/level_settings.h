@@ -42,6 +42,7 @@ struct LevelSettings : BaseSettings<LevelSettings> {
 
     /// "Initialize", "Splash", "GameUI"
     static std::vector<std::string> DefaultSceneNames();
+    const std::string& LevelScenesFolder() const { return levelScenesFolder; }
     /// The place to apply `remoteLevelOrders`, which no game of ours uses.
     void SortLevelsIfRemoteConfigExist() {}
 
