@@ -30,11 +30,12 @@ public:
     int maxCustomerCount = 0;
     int currentCustomerCount = 0;
 
-    /// Where walkers go on, from higher priority to lower.
+    /// Where walkers go on. "Note: Customer select these roads to Higher Priority To Lower Priority"
     std::vector<Ref<CustomerRoad>> connectedRoads;
-    /// A bridge takes a walker only when a road beyond it will have room for all who are on it.
+    /// "It means this road won't accept any customer if all the other connected roads full or will be full if it
+    /// accept customer."
     bool isBridge = false;
-    /// Walkers leave the map at its end.
+    /// "It means all the customers who goes end of this road will be destroyed"
     bool isLastRoad = false;
     /// Taken from its object at the start.
     Ref<Spline> roadSpline;
