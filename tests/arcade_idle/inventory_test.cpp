@@ -131,5 +131,22 @@ TEST_F(InventoryTest, SavedValuesOutOfRangeAreMendedAndAnUnreadableRecordStartsA
     EXPECT_EQ(building->GetUpgradeBy(BuildingUpgradeType::ProduceDuration)->level, 0);
 }
 
+/// An Idle game that has built no inventory.
+class BareInventoryTest : public GameTest {
+protected:
+    BareInventoryTest() : GameTest(Game::GameType::Idle) {}
+};
+
+TEST_F(BareInventoryTest, OneMadeOnDemandHasAnEmptyConfigurationAndNoMoney) {
+    EXPECT_EQ(Inventory::TotalMoney(), 0);
+    EXPECT_TRUE(Inventory::Instance()->GetComponent<IdleReferences>());
+    EXPECT_TRUE(Inventory::Characters().empty());
+
+    // Nobody has given it the events to report with.
+    RunFrames(2);
+    EXPECT_EQ(TakeLogged("Reporting the inventory ready failed"), 1);
+    EXPECT_EQ(Inventory::SpendMoney(5), 0);
+}
+
 } // namespace
 } // namespace Testing

@@ -2,16 +2,24 @@
 
 #include <algorithm>
 
+#include "arcade_idle/records/attempt.h"
 #include "framework/save/idle_files.h"
 #include "game_shell/scenes/default_scene_names.h"
 #include "game_shell/ui/menu_manager.h"
 
 namespace VeskStudio::ArcadeIdleSystem {
 
+void IdleInventory::OnCreate() {
+    Singleton::OnCreate();
+    if (!GetObject().IsDoomed() && !GetComponent<IdleReferences>()) {
+        GetObject().AddComponent<IdleReferences>();
+    }
+}
+
 void IdleInventory::Init() {
     if (!std::exchange(_didInit, true)) {
         LoadOnce();
-        events->InvokeInventoryReady();
+        Attempt("Reporting the inventory ready", [this] { events->InvokeInventoryReady(); });
     }
 }
 

@@ -96,6 +96,8 @@ public:
     void Deposit(int amount) override { EarnMoney(amount); }
 
 private:
+    /// Brings an empty configuration list when its object has none, as one that is made on demand does.
+    void OnCreate() override;
     void OnStart() override { Init(); }
 
     static IdleInventory& Loaded();
