@@ -1,6 +1,7 @@
 #include "arcade_idle/buildings/building_upgrade_popup.h"
 #include "arcade_idle/stacks/idle_stack.h"
 #include "engine/ui/ui.h"
+#include "framework/events/event_listener.h"
 #include "tests/arcade_idle/building_fixture.h"
 
 namespace Testing {
@@ -168,6 +169,11 @@ TEST_F(BuildingTest, ARewardedPriceCountsOneActivationForEachVisit) {
     mill->cost = {.costType = CostType::Rewarded, .currency = money, .rewardAmount = 3};
     IdleInventory::EarnMoney(7);
     const auto building = AddMillAndShed();
+    std::size_t reportedAtUnlock = 0;
+    Object& ear = Object::Create("Ear");
+    Listen(ear, IdleInventory::Events()->onBuildingUnlock).Connect(ear, [&](const std::any&) {
+        reportedAtUnlock = Reported("rw_idle_item_ad_completed").size();
+    });
     for (int visit = 0; visit < 3; ++visit) {
         EXPECT_EQ(building->dropZone->zoneUI.rewardText->Text(), fmt::format("{}/3", visit));
         EXPECT_FALSE(building->isUnlocked);
@@ -179,6 +185,8 @@ TEST_F(BuildingTest, ARewardedPriceCountsOneActivationForEachVisit) {
     EXPECT_TRUE(Part(building, "Hut").IsActive());
     EXPECT_TRUE(shed->isAvailable);
     EXPECT_EQ(Reported("rw_idle_item_ad_completed"), (std::vector{7, 7, 7}));
+    // The building is bought before the last activation is reported.
+    EXPECT_EQ(reportedAtUnlock, 2U);
     EXPECT_EQ(unlocks, 0);
 }
 

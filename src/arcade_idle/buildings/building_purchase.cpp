@@ -63,12 +63,18 @@ void Building::SettleMoney() {
 
 void Building::CountRewardedActivation() {
     Cost& cost = persistData->cost;
-    if (cost.RemainingRewardAmount() > 0) {
+    const bool isCounted = cost.RemainingRewardAmount() > 0;
+    if (isCounted) {
         ++cost.paidRewardAmount;
         SaveData();
+    }
+    if (cost.RemainingRewardAmount() <= 0) {
+        Unlock();
+    }
+    if (isCounted) {
         SendPurchaseEvent("rw_idle_item_ad_completed");
     }
-    SettleRewards();
+    ShowPurchase();
 }
 
 void Building::SettleRewards() {
