@@ -18,7 +18,8 @@ constexpr int kPooledStars = 24;
 constexpr int kPooledBills = 40;
 constexpr int kPooledPaymentBills = 8;
 
-constexpr float kPickUpRadius = 0.75f;
+/// Seen from above at an angle, a bill that lies a metre behind the player looks as if it touched her head.
+constexpr float kPickUpRadius = 1.0f;
 constexpr int kMostBillsInAPile = 24;
 constexpr float kStarThickness = 0.12f;
 /// How far from the desk the player's body may be.

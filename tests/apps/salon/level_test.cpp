@@ -20,6 +20,8 @@
 #include "salon/characters/player.h"
 #include "salon/core/map_management.h"
 #include "salon/core/payloads.h"
+#include "salon/earnings/earning_generator.h"
+#include "salon/earnings/money.h"
 #include "salon/earnings/money_stack.h"
 #include "salon/earnings/star_desk.h"
 #include "salon/economy/currency_manager.h"
@@ -294,6 +296,24 @@ TEST_F(SalonLevelTest, NoTwoZonesThatCanBeShownTogetherShareFloor) {
                 << a.zone->Path() << " and " << b.zone->Path();
         }
     }
+}
+
+TEST_F(SalonLevelTest, EveryMachineThrowsItsBillsOntoTheFloor) {
+    BuyEverything();
+    Reboot();
+    for (const auto& machine : FindComponents<CareMachine>()) {
+        machine->earningGenerator->ScatterMoney(12);
+    }
+    RunFor(4s);
+
+    int bills = 0;
+    for (const auto& bill : FindComponents<Money>()) {
+        if (bill->IsCollectable()) {
+            ++bills;
+            EXPECT_LT(bill->GetTransform().Position().y, 0.2f) << bill->GetObject().Path();
+        }
+    }
+    EXPECT_EQ(bills, 16 * 12);
 }
 
 TEST_F(SalonLevelTest, AMachineThatAppearsOnThePlayerPushesHerOut) {
