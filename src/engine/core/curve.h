@@ -26,7 +26,6 @@ public:
 
     /// A curve without keys is 0 everywhere.
     float Evaluate(float time) const;
-    const std::vector<Key>& Keys() const { return _keys; }
 
 private:
     std::vector<Key> _keys;

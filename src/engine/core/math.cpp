@@ -79,14 +79,6 @@ float MoveTowards(float from, float to, float maxStep) {
     return std::abs(to - from) <= maxStep ? to : from + std::copysign(1.f, to - from) * maxStep;
 }
 
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
-    return Distance(from, to) <= maxStep ? to : from + Normalized(to - from) * maxStep;
-}
-
-float SmoothDamp(float from, float to, float& velocity, float smoothTime, float seconds) {
-    return Spring(from, to, velocity, smoothTime, seconds);
-}
-
 Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float seconds) {
     return Spring(from, to, velocity, smoothTime, seconds);
 }

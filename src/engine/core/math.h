@@ -92,9 +92,7 @@ Vec3 Normalized(Vec3 v);
 Vec2 ClampLength(Vec2 v, float maxLength);
 Vec3 ClampLength(Vec3 v, float maxLength);
 float MoveTowards(float from, float to, float maxStep);
-Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 /// Follows `to` like a critically damped spring that takes about `smoothTime`; `velocity` is the spring's state.
-float SmoothDamp(float from, float to, float& velocity, float smoothTime, float seconds);
 Vec3 SmoothDamp(Vec3 from, Vec3 to, Vec3& velocity, float smoothTime, float seconds);
 float Angle(Vec3 a, Vec3 b);
 
