@@ -22,11 +22,6 @@ Volume Collider::WorldVolume() const {
     return volume;
 }
 
-Bounds Collider::WorldBounds() const {
-    const Volume volume = WorldVolume();
-    return Bounds::Around(volume.center, volume.WorldExtents() * 2.f);
-}
-
 void Collider::OnEnable() {
     _shape = Detail::PhysicsWorld::Current().AddShape(*this);
     GetTransform().Watch(*this);

@@ -42,7 +42,6 @@ public:
 
     /// Also right for an inactive object.
     Volume WorldVolume() const;
-    Bounds WorldBounds() const;
 
 protected:
     template <class T>
@@ -103,9 +102,6 @@ public:
         : _radius(radius), _height(height) {
         SetCenter(center);
     }
-
-    void SetRadius(float radius) { Change(_radius, radius); }
-    float Height() const { return _height; }
 
 private:
     Volume Form(Vec3 scale) const override;
