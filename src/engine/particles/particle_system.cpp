@@ -41,16 +41,6 @@ void ParticleSystem::Play() {
     CatchUp();
 }
 
-void ParticleSystem::Stop() {
-    CatchUp();
-    _emitting = false;
-}
-
-void ParticleSystem::Clear() {
-    CatchUp();
-    _particles.clear();
-}
-
 void ParticleSystem::Emit(int count) {
     for (int i = 0; i < count && IsActiveAndEnabled(); ++i) {
         Add(Time::Now(), NewSeed());

@@ -22,10 +22,6 @@ public:
 
     /// Starts the effect from its beginning; live particles live on. Like `Emit`, it does nothing while hidden.
     void Play();
-    /// Stops emitting; live particles live on.
-    void Stop();
-    /// Removes the live particles.
-    void Clear();
     /// Lets particles go now, playing or not.
     void Emit(int count);
     /// Sets one of the effect's bursts, adding empty ones up to it.

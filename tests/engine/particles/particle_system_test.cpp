@@ -29,7 +29,7 @@ TEST_F(ParticleSystemTest, BurstsGoOffOnTimeAndTheEffectEndsWithItsLastParticle)
     }
 }
 
-TEST_F(ParticleSystemTest, ALoopRunsWhileShownAndDiesDownWhenStopped) {
+TEST_F(ParticleSystemTest, ALoopRunsWhileShown) {
     const auto system = Make({.loop = true, .rate = 20, .bursts = {{.minCount = 5}}});
     RunFor(10.52s);
     EXPECT_EQ(system->Particles().size(), 25U);
@@ -39,12 +39,6 @@ TEST_F(ParticleSystemTest, ALoopRunsWhileShownAndDiesDownWhenStopped) {
     EXPECT_FALSE(system->IsPlaying());
     system->GetObject().SetActive(true);
     EXPECT_EQ(system->Particles().size(), 6U);
-
-    system->Stop();
-    RunFor(0.5s);
-    EXPECT_EQ(system->Particles().size(), 6U);
-    RunFor(0.6s);
-    EXPECT_FALSE(system->IsPlaying());
 }
 
 TEST_F(ParticleSystemTest, ParticlesFlyUnderGravityAndDrag) {
