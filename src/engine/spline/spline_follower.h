@@ -39,7 +39,6 @@ public:
     /// It plays from the start unless it is paused.
     void Play() { _playing = true; }
     void Pause() { _playing = false; }
-    bool IsPlaying() const { return _playing; }
 
     /// The distance from the spline's first point.
     float Position() const { return _position; }
