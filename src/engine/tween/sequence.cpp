@@ -115,9 +115,4 @@ Sequence Sequence::Insert(float seconds, const Tween& tween) const {
     return *this;
 }
 
-Sequence Sequence::AppendWait(float seconds) const {
-    const auto sequence = Lock();
-    return sequence ? Append(Countdown(sequence->Target(), seconds)) : *this;
-}
-
 } // namespace Engine

@@ -25,16 +25,9 @@ public:
     /// Plays `tween` from `seconds` into the sequence.
     Sequence Insert(float seconds, const Tween& tween) const;
 
-    Sequence AppendWait(float seconds) const;
-
     template <class Listener, class Callback>
     Sequence AppendCall(const Listener& listener, Callback callback) const {
         return Append(Countdown(listener, 0).Then(listener, std::move(callback)));
-    }
-
-    template <class Listener, class Callback>
-    Sequence InsertCall(float seconds, const Listener& listener, Callback callback) const {
-        return Insert(seconds, Countdown(listener, 0).Then(listener, std::move(callback)));
     }
 };
 

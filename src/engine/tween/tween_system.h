@@ -18,7 +18,6 @@ public:
 
     /// Makes room ahead of time. It is no limit: more may run.
     void SetCapacity(std::size_t tweens, std::size_t sequences);
-    std::size_t Capacity() const { return _running.capacity(); }
 
     /// A sequence counts as one.
     std::size_t RunningCount() const;

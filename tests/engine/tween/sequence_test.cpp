@@ -11,7 +11,7 @@ using SequenceTest = TweenFixture;
 TEST_F(SequenceTest, LaysOutAppendedJoinedAndInsertedStepsAfterItsDelay) {
     Sequence(box)
         .Append(SlideTo(2, 1))
-        .AppendWait(0.5f)
+        .Append(Countdown(box, 0.5f))
         .Append(SlideTo(6, 1))
         .Join(MoveYTo(box, 1, 1).With(Ease::Linear).After(0.25f))
         .Insert(0.5f, MoveZTo(box, 4, 2).With(Ease::Linear))
@@ -34,7 +34,12 @@ TEST_F(SequenceTest, LaysOutAppendedJoinedAndInsertedStepsAfterItsDelay) {
 TEST_F(SequenceTest, OneLongFrameSkipsNoStepAndNoCycle) {
     frameSeconds = 0.1;
     const Tween inner = Sequence(box).Append(SlideTo(1, 0.01f).OnStart(box, Note("b")).Then(box, Note("c")));
-    Sequence(box).Append(inner).AppendCall(box, Note("d")).InsertCall(0, box, Note("x")).Repeat(2).Then(box, Note("e"));
+    Sequence(box)
+        .Append(inner)
+        .AppendCall(box, Note("d"))
+        .Insert(0, Countdown(box, 0).Then(box, Note("x")))
+        .Repeat(2)
+        .Then(box, Note("e"));
     Sequence(box).Then(box, Note("empty"));
 
     RunFrames(1);
