@@ -26,8 +26,6 @@ public:
     /// Kept within what can be read.
     void SetFontSize(int size);
 
-    /// Oldest first.
-    const std::deque<LogLine>& Lines() const { return _lines; }
     void Clear();
 
 private:

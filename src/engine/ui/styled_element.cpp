@@ -34,12 +34,6 @@ Ref<StyledElement> StyledElement::CreateButton(std::string text) {
     return element;
 }
 
-Ref<StyledElement> StyledElement::CreateHelpBox(std::string text) {
-    const auto element = Create("HelpBox", {.padding = kPlatePadding, .background = kBoxColor});
-    element->Add(CreateLabel(std::move(text)));
-    return element;
-}
-
 void StyledElement::Add(Ref<StyledElement> child) {
     child->GetTransform().SetParent(GetTransform(), Keep::LocalPose);
 }

@@ -33,8 +33,6 @@ public:
     static Ref<StyledElement> CreateLabel(std::string text);
     /// A label on a plate that takes touches.
     static Ref<StyledElement> CreateButton(std::string text);
-    /// A box around one label.
-    static Ref<StyledElement> CreateHelpBox(std::string text);
 
     const ElementStyle& Style() const { return _style; }
     /// `element->Restyle([](ElementStyle& style) { style.bold = true; })`

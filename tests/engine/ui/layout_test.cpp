@@ -98,7 +98,7 @@ TEST_F(LayoutTest, ATallPopupShrinksOnlyWhereItMust) {
 TEST_F(LayoutTest, StyledElementsStackByTheirMarginsAndGrow) {
     Object& page = AddLayout(*canvas, "Page", Region::Fill(), {.alignment = Anchor::kTop, .stretch = true});
     const auto box = StyledElement::CreateBox();
-    const auto hidden = StyledElement::CreateHelpBox("Help");
+    const auto hidden = StyledElement::CreateLabel("Help");
     const auto button = StyledElement::CreateButton("Go");
     box->GetTransform().SetParent(page.GetTransform(), Keep::LocalPose);
     box->Add(hidden);

@@ -26,7 +26,6 @@ class LayoutGroup final : public Widget {
 public:
     explicit LayoutGroup(const LayoutRules& rules = {}) : _rules(rules) {}
 
-    const LayoutRules& Rules() const { return _rules; }
     void SetRules(const LayoutRules& rules);
     const Insets& Padding() const { return _rules.padding; }
     void SetPadding(const Insets& padding);

@@ -17,7 +17,6 @@ public:
     /// The look of the list.
     WidgetSkin skin;
 
-    const std::vector<std::string>& Options() const { return _options; }
     /// Replaces them all and chooses the first, without raising `onValueChanged`.
     void SetOptions(std::vector<std::string> options);
 

@@ -13,8 +13,7 @@ public:
 
     /// The share that is in view, 0 to 1.
     float Size() const { return _size; }
-    /// 1 at the top, 0 at the bottom.
-    float Value() const { return _value; }
+    /// `value` is 1 at the top, 0 at the bottom.
     void Show(float size, float value);
 
     /// The value that the player has dragged the handle to.
