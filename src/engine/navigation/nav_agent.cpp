@@ -58,11 +58,6 @@ float NavAgent::RemainingDistance() const {
     return NavPath{route->Corners()}.Length();
 }
 
-bool NavAgent::HasCompletePath() const {
-    const Detail::Route* route = _destination ? CurrentRoute() : nullptr;
-    return route != nullptr && route->IsComplete();
-}
-
 void NavAgent::OnCreate() {
     Detail::Crowd::Current().Add(*this);
 }

@@ -47,8 +47,6 @@ public:
     /// The length of the way that is left. Infinite without a destination or a mesh, so it never reads as arrived
     /// early.
     float RemainingDistance() const;
-    /// False when there is no way, or it ends short of the destination.
-    bool HasCompletePath() const;
     /// How it moved in the last frame.
     Vec3 Velocity() const { return _velocity; }
 

@@ -124,7 +124,6 @@ TEST_F(NavigationTest, AGoalThatIsCutOffIsApproachedAndReported) {
     EXPECT_FALSE(Navigation::FindPath({-5, 0, 0}, {1, 0, 0}).complete);
     const auto agent = AddAgent({-5, 0, 0});
     EXPECT_FALSE(WalkTo(agent, {1, 0, 0}, 4s));
-    EXPECT_FALSE(agent->HasCompletePath());
     EXPECT_NEAR(PositionOf(agent).x, -0.5f, 0.25f);
 }
 
@@ -207,7 +206,6 @@ TEST_F(NavigationTest, EveryErrandInAClutteredRoomEndsInGoodTime) {
         const Vec3 target = anywhere();
         agent->SetDestination(target);
         const Duration inGoodTime(agent->RemainingDistance() / agent->speed + 0.4);
-        ASSERT_TRUE(agent->HasCompletePath()) << errand;
         ASSERT_TRUE(WalkTo(agent, target, inGoodTime)) << errand;
     }
 }

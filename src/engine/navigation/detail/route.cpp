@@ -41,8 +41,8 @@ void Route::Plan(Vec3 destination, float offMeshReach) {
 
     const bool onMesh = LiesAbove(destination, goal.position);
     const bool withinReach = glm::length(Flat(destination - goal.position)) <= offMeshReach;
-    _complete = path.complete && (onMesh || withinReach);
-    _offMeshGoal = _complete && !onMesh ? std::optional(destination) : std::nullopt;
+    const bool complete = path.complete && (onMesh || withinReach);
+    _offMeshGoal = complete && !onMesh ? std::optional(destination) : std::nullopt;
     if (_leg != Leg::Across) {
         const bool alreadyBeside =
             _offMeshGoal && glm::distance(_position, destination) <= glm::distance(_position, MeshPosition());

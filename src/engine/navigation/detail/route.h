@@ -35,8 +35,6 @@ public:
     float DistanceInSight() const;
     /// The whole way, from the walker's position on.
     std::vector<Vec3> Corners() const;
-    /// Whether the way leads to the destination and not just towards it.
-    bool IsComplete() const { return _complete; }
 
 private:
     enum class Leg { Onto, Across, Off };
@@ -54,7 +52,6 @@ private:
     std::optional<Vec3> _offMeshGoal;
     Vec3 _corners[kCornersInSight];
     int _cornerCount = 0;
-    bool _complete = false;
 };
 
 } // namespace Engine::Detail
