@@ -40,18 +40,6 @@ Regex::Regex(std::string_view pattern, RegexOptions options) {
     _compiled = std::move(compiled);
 }
 
-std::string Regex::Escape(std::string_view text) {
-    constexpr std::string_view kSpecial = R"(\^$.|?*+()[]{}-#)";
-    std::string pattern;
-    for (const char character : text) {
-        if (kSpecial.find(character) != std::string_view::npos) {
-            pattern += '\\';
-        }
-        pattern += character;
-    }
-    return pattern;
-}
-
 std::optional<RegexMatch> Regex::Match(std::string_view text, std::size_t from) const {
     if (from > text.size()) {
         return std::nullopt;

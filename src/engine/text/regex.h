@@ -33,9 +33,6 @@ public:
     /// Throws `std::invalid_argument` for a pattern that does not compile.
     explicit Regex(std::string_view pattern, RegexOptions options = {});
 
-    /// The pattern that matches exactly this text.
-    static std::string Escape(std::string_view text);
-
     /// The first match that starts at or after `from`.
     std::optional<RegexMatch> Match(std::string_view text, std::size_t from = 0) const;
     /// Every match, left to right, without overlaps.

@@ -18,7 +18,7 @@ TEST(Regex, LooksAroundAndCaptures) {
 }
 
 TEST(Regex, ReplacesEscapedAndEmptyMatches) {
-    EXPECT_EQ(Regex(Regex::Escape("[a.]")).Replace("a[a.]b[ax]", "$0"), "a$0b[ax]");
+    EXPECT_EQ(Regex(R"(\[a\.\])").Replace("a[a.]b[ax]", "$0"), "a$0b[ax]");
     EXPECT_EQ(Regex("x*").Replace("aéx", "-"), "-a-é--");
 }
 
