@@ -27,18 +27,13 @@ AnimatorState::AnimatorState(std::string name, BlendTree tree, std::vector<Chann
     std::ranges::sort(_points, {}, &Point::value);
 }
 
-AnimatorState& AnimatorState::Speed(float factor) {
-    _speed = factor;
-    return *this;
-}
-
 AnimatorState& AnimatorState::SpeedFrom(AnimatorParameter number) {
     _speedParameter = number;
     return *this;
 }
 
 float AnimatorState::SpeedFor(const AnimatorParameters& parameters) const {
-    return std::max(0.f, _speedParameter ? _speed * parameters.Get(*_speedParameter, 1) : _speed);
+    return std::max(0.f, _speedParameter ? parameters.Get(*_speedParameter, 1) : 1.f);
 }
 
 AnimatorState::Mix AnimatorState::MixFor(const AnimatorParameters& parameters) const {

@@ -41,8 +41,7 @@ public:
 
     AnimatorState(std::string name, BlendTree tree, std::vector<Channel>& channels);
 
-    AnimatorState& Speed(float factor);
-    /// Multiplies the speed by a float parameter, which counts as 1 until it is set.
+    /// Plays at the speed of a float parameter, which counts as 1 until it is set.
     AnimatorState& SpeedFrom(AnimatorParameter number);
 
     const std::string& Name() const { return _name; }
@@ -59,7 +58,6 @@ private:
     std::string _name;
     AnimatorParameter _blendParameter;
     std::vector<Point> _points; ///< By value.
-    float _speed = 1;
     std::optional<AnimatorParameter> _speedParameter;
 };
 

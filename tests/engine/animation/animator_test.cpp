@@ -158,11 +158,11 @@ TEST_F(AnimatorTest, ABlendTreeMixesTheNearestTwoClips) {
 }
 
 TEST_F(AnimatorTest, BlendedClipsKeepInStepAtTheSpeedOfAParameter) {
-    controller.State("Move", BlendTree("Blend", {{0, Reach(8, 1)}, {1, Reach(8, 3)}})).Speed(2).SpeedFrom("Pace");
+    controller.State("Move", BlendTree("Blend", {{0, Reach(8, 1)}, {1, Reach(8, 3)}})).SpeedFrom("Pace");
     Start(controller);
     animator->SetFloat("Blend", 0.5f);
-    EXPECT_NEAR(XAfter(30), 4, 1e-3f);
-    animator->SetFloat("Pace", 0.5f);
+    EXPECT_NEAR(XAfter(30), 2, 1e-3f);
+    animator->SetFloat("Pace", 2);
     EXPECT_NEAR(XAfter(30), 6, 1e-3f);
 }
 
