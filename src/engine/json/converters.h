@@ -16,18 +16,6 @@ private:
     static const std::string& TextOf(const JsonReader& json);
 };
 
-/// Like `StringListConverter`, but the field keeps its value when anything goes wrong.
-struct DictionaryConverter : JsonConverter {
-    template <class T>
-    static void Read(const JsonReader& json, T& value) {
-        try {
-            value = FromJsonText<T>(json.Value().ToText());
-        } catch (const JsonError&) {
-            return;
-        }
-    }
-};
-
 /// An enumeration by name, read in any case or by number; the field keeps its value when neither is valid.
 /// If there is a function `std::string_view JsonName(E)` beside the enumeration, its names are written and also read.
 struct EnumConverter {

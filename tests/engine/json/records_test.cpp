@@ -111,27 +111,24 @@ TEST(JsonText, RefusesWhatJsonCannotHoldAndEndlessNesting) {
 
 struct Remote {
     std::vector<int> list = {1};
-    std::map<std::string, int> table = {{"old", 1}};
     Tool tool = Tool::HairDryer;
     std::int64_t day = 0;
 
     static void Describe(auto& type) {
         type.Field("list", &Remote::list, StringListConverter());
-        type.Field("table", &Remote::table, DictionaryConverter());
         type.Field("tool", &Remote::tool, EnumConverter());
         type.Field("day", &Remote::day, DateConverter("%d.%m.%Y"));
     }
 };
 
 TEST(JsonConverters, ReadTheirOwnForms) {
-    const auto remote =
-        FromJsonText<Remote>(R"({"list":"[2,3]","table":"{\"a\":4}","tool":"COMB","day":"02.01.1970"})");
+    const auto remote = FromJsonText<Remote>(R"({"list":"[2,3]","tool":"COMB","day":"02.01.1970"})");
     EXPECT_EQ(remote.day, 86'400'000);
-    EXPECT_EQ(ToJsonText(remote), R"({"list":[2,3],"table":{"a":4},"tool":"comb","day":"02.01.1970"})");
+    EXPECT_EQ(ToJsonText(remote), R"({"list":[2,3],"tool":"comb","day":"02.01.1970"})");
 }
 
 TEST(JsonConverters, EitherKeepTheOldValueOrFail) {
-    EXPECT_EQ(ToJson(FromJsonText<Remote>(R"({"table":"{\"a\":true}","tool":"brush"})")), ToJson(Remote()));
+    EXPECT_EQ(ToJson(FromJsonText<Remote>(R"({"tool":"brush"})")), ToJson(Remote()));
     EXPECT_THAT([] { FromJsonText<Remote>(R"({"list":[2]})"); },
                 ThrowsMessage<JsonError>(StrEq("Not an string of array: Array [2]")));
     EXPECT_THROW(FromJsonText<Remote>(R"({"day":"tomorrow"})"), JsonError);
