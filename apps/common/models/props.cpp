@@ -149,7 +149,8 @@ Model Bill() {
         // It tumbles when thrown, and its underside is always in shade.
         Decal(Lighter(kLime, 0.5f), print).Laid().Scale(1, -1, 1).At(0, -0.004f, 0),
         Decal(Lighter(kLime, 0.25f), print).Laid().At(0, top + 0.004f, 0),
-        Disc(kForest, 0.08f, 12).At(0, top + 0.008f, 0),
+        // Small enough that six sides read as round, and bills come by the hundred.
+        Disc(kForest, 0.08f, 6).At(0, top + 0.008f, 0),
     };
 }
 
