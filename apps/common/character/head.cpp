@@ -119,7 +119,7 @@ Model FromScalp(const Model& model, float yaw, float pitch, float lift) {
 Model Head(Color skin, Face face) {
     const Outline smile{{-0.055f, 0.015f}, {0.055f, 0.015f}, {0.035f, -0.025f}, {0, -0.038f}, {-0.035f, -0.025f}};
     return {
-        Ball(skin, kHeadRadius, 12),
+        Ball(skin, kHeadRadius, 10),
         OnHead(Eye(face), kEyeYaw, kEyePitch, kLayer).Pair(),
         OnHead(Decal(Lerp(skin, kRose, 0.4f), OvalOutline(0.052f, 0.035f, 6)), 39, -15).Pair(),
         OnHead(Decal(Darker(kRed), smile), 0, -16, kLayer),

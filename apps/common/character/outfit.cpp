@@ -9,25 +9,26 @@ namespace {
 
 using namespace Palette;
 
-constexpr int kLimbSides = 6;
+constexpr int kLimbSides = 5;
 /// A torso is this much shallower than it is wide.
 constexpr float kTorsoDepth = 0.86f;
+constexpr int kTorsoSides = 8;
 
 Model Shirt(Color color) {
-    return Lathe(color, {{0.205f, 0.05f}, {0.2f, 0.2f}, {0.175f, 0.37f}, {0.07f, 0.47f}});
+    return Lathe(color, {{0.205f, 0.05f}, {0.2f, 0.2f}, {0.175f, 0.37f}, {0.07f, 0.47f}}, kTorsoSides);
 }
 
 Model Shorts(Color color) {
-    return Lathe(color, {{0, -0.11f}, {0.19f, -0.06f}, {0.2f, 0.07f}});
+    return Lathe(color, {{0, -0.11f}, {0.19f, -0.06f}, {0.2f, 0.07f}}, kTorsoSides);
 }
 
 Model Band(Color color, float radius, float from, float to) {
-    return Lathe(color, {{radius, from}, {radius, to}, {0.15f, to + 0.01f}});
+    return Lathe(color, {{radius, from}, {radius, to}, {0.15f, to + 0.01f}}, kTorsoSides);
 }
 
 Model Skirt(Color color, Color hem) {
-    return {Lathe(color, {{0.295f, -0.07f}, {0.26f, 0.05f}, {0.19f, 0.18f}}),
-            Lathe(hem, {{0.31f, -0.13f}, {0.295f, -0.07f}})};
+    return {Lathe(color, {{0.295f, -0.07f}, {0.26f, 0.05f}, {0.19f, 0.18f}}, kTorsoSides),
+            Lathe(hem, {{0.31f, -0.13f}, {0.295f, -0.07f}}, kTorsoSides)};
 }
 
 /// Lies on the chest, from the waist up.
@@ -86,7 +87,7 @@ Model Leg(const Outfit& outfit, Color skin) {
 }
 
 Model Shoe(Color color) {
-    return Ball(color, 0.1f).Scale(0.95f, 0.78f, 1.4f).At(0, 0.065f - kHipHeight, 0.04f);
+    return Ball(color, 0.1f, 6).Scale(0.95f, 0.78f, 1.4f).At(0, 0.065f - kHipHeight, 0.04f);
 }
 
 } // namespace Game
