@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace Game {
 namespace {
@@ -230,6 +233,52 @@ Model Decal(Color color, const Outline& outline) {
         }
     }
     return face;
+}
+
+Model Annulus(Color color, const Outline& outer, const Outline& inner) {
+    Model ring;
+    const auto angleOf = [](Vec2 point) { return std::atan2(point.y, point.x); };
+    // One whole turn along an edge, as angles about the centre that keep rising from its point at `start` or the
+    // last one before.
+    const auto walk = [&](const Outline& outline, float start) {
+        const Outline figure = Anticlockwise(outline);
+        const auto lag = [&](Vec2 point) {
+            const float behind = std::fmod(start - angleOf(point), 2 * kPi);
+            return behind < 0 ? behind + 2 * kPi : behind;
+        };
+        const auto first = std::ranges::min_element(figure, {}, lag) - figure.begin();
+        std::vector<std::pair<float, std::uint32_t>> edge;
+        for (std::size_t i = 0; i <= figure.size(); ++i) {
+            const Vec2 point = figure[(first + i) % figure.size()];
+            float angle = start - lag(point);
+            while (!edge.empty() && angle < edge.back().first) {
+                angle += 2 * kPi;
+            }
+            const std::uint32_t index =
+                i < figure.size() ? ring.AddVertex({Vec3{point, 0}, {0, 0, -1}, color}) : edge.front().second;
+            edge.emplace_back(angle, index);
+        }
+        return edge;
+    };
+    const float start = angleOf(outer.front());
+    const auto outside = walk(outer, start);
+    const auto inside = walk(inner, start);
+    const auto at = [&](std::uint32_t index) { return Vec2(ring.Vertices()[index].position); };
+    // Steps along the edge that is behind, unless its triangle would reach over the other edge.
+    for (std::size_t o = 0, i = 0; o + 1 < outside.size() || i + 1 < inside.size();) {
+        const Vec2 outerPoint = at(outside[o].second);
+        const Vec2 innerPoint = at(inside[i].second);
+        const bool canGoOutside =
+            o + 1 < outside.size() && Cross(at(outside[o + 1].second) - outerPoint, innerPoint - outerPoint) > 0;
+        const bool canGoInside =
+            i + 1 < inside.size() && Cross(at(inside[i + 1].second) - innerPoint, outerPoint - innerPoint) < 0;
+        const bool behind =
+            i + 1 == inside.size() || (o + 1 < outside.size() && outside[o + 1].first <= inside[i + 1].first);
+        const bool alongOutside = canGoOutside == canGoInside ? behind : canGoOutside;
+        const std::uint32_t next = alongOutside ? outside[++o].second : inside[++i].second;
+        ring.AddTriangle(outside[o - (alongOutside ? 1 : 0)].second, inside[i - (alongOutside ? 0 : 1)].second, next);
+    }
+    return ring;
 }
 
 Model Disc(Color color, float radius, int sides) {

@@ -39,6 +39,9 @@ Model Tube(Color color, const std::vector<Vec3>& path, float radius, int sides =
 
 /// One face only, towards the viewer (-z): for decals, and for rugs once `Laid`.
 Model Decal(Color color, const Outline& outline);
+/// The flat ring between an outline and one inside it, facing the viewer (-z) like a decal. Both must be seen whole
+/// from their centre. For layers that lie on one another: what is drawn and then hidden costs as much as what shows.
+Model Annulus(Color color, const Outline& outer, const Outline& inner);
 /// A flat circle that faces up.
 Model Disc(Color color, float radius, int sides = 12);
 /// The outline given a thickness along z.

@@ -76,17 +76,18 @@ Model Crest(const Livery& livery) {
 }
 
 Model Rug(const Livery& livery) {
-    const auto layer = [](Color color, const Outline& outline, float height) {
-        return Decal(color, outline).Laid().At(0, height, 0);
+    // Each layer is a ring that ends a little way under the next: no gap shows the floor, and none is drawn hidden.
+    const auto layer = [](Color color, const Outline& outline, float hole, float height) {
+        return Annulus(color, outline, OvalOutline(hole, hole, 20)).Laid().At(0, height, 0);
     };
     // Darkens towards the middle, which settles whatever stands there on the floor.
     const Model field = Lathe(Darker(livery.soft, 0.4f), {{0.86f, 0.018f}, {0, 0.019f}}, 20).Fade(livery.soft);
-    const Model ring = layer(kWhite, OvalOutline(0.93f, 0.93f, 20), 0.012f);
+    const Model ring = layer(kWhite, OvalOutline(0.93f, 0.93f, 20), 0.84f, 0.012f);
     switch (livery.finish) {
-        case Finish::Plain: return {layer(livery.soft, RoundedOutline(1.8f, 1.9f, 0.4f), 0.008f), field};
-        case Finish::Purple: return {layer(livery.main, FlowerOutline(1.14f, 12), 0.006f), ring, field};
-        case Finish::Blue: return {layer(livery.main, FlowerOutline(1.14f, 8), 0.006f), ring, field};
-        case Finish::Yellow: return {layer(livery.main, StarOutline(1.14f, 0.98f, 16), 0.006f), ring, field};
+        case Finish::Plain: return {layer(livery.soft, RoundedOutline(1.8f, 1.9f, 0.4f), 0.84f, 0.008f), field};
+        case Finish::Purple: return {layer(livery.main, FlowerOutline(1.14f, 12), 0.91f, 0.006f), ring, field};
+        case Finish::Blue: return {layer(livery.main, FlowerOutline(1.14f, 8), 0.91f, 0.006f), ring, field};
+        case Finish::Yellow: return {layer(livery.main, StarOutline(1.14f, 0.98f, 16), 0.91f, 0.006f), ring, field};
     }
     return {};
 }

@@ -58,6 +58,37 @@ TEST(ShapesTest, ATubeKeepsItsRadiusWhicheverWayItStarts) {
     }
 }
 
+TEST(ShapesTest, AnAnnulusCoversTheBandBetweenItsOutlinesOnceAndFacesTheViewer) {
+    const auto area = [](const Outline& outline) {
+        float twice = 0;
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const Vec2 a = outline[i];
+            const Vec2 b = outline[(i + 1) % outline.size()];
+            twice += a.x * b.y - a.y * b.x;
+        }
+        return std::abs(twice) / 2;
+    };
+    const struct {
+        Outline outer;
+        Outline inner;
+    } bands[] = {
+        {FlowerOutline(1.14f, 12), OvalOutline(0.91f, 0.91f, 20)},
+        {StarOutline(1.14f, 0.98f, 16), OvalOutline(0.5f, 0.7f, 7)},
+        {RoundedOutline(1.8f, 1.9f, 0.4f), OvalOutline(0.84f, 0.84f, 20)},
+    };
+    for (const auto& [outer, inner] : bands) {
+        const Model ring = Annulus(kRed, outer, inner);
+        float covered = 0;
+        for (std::size_t i = 0; i < ring.Indices().size(); i += 3) {
+            const auto corner = [&](std::size_t k) { return ring.Vertices()[ring.Indices()[i + k]].position; };
+            const Vec3 facing = glm::cross(corner(1) - corner(0), corner(2) - corner(0));
+            EXPECT_LT(facing.z, 0);
+            covered += Length(facing) / 2;
+        }
+        EXPECT_NEAR(covered, area(outer) - area(inner), 1e-3f);
+    }
+}
+
 TEST_F(ModelKitTest, AMeshIsSharedByRecipeAndArgumentsWithinOneApp) {
     const MeshPtr tree = MeshOf(RoundTree, kGreen);
     EXPECT_EQ(MeshOf(RoundTree, kGreen), tree);
