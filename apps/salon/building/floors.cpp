@@ -10,6 +10,7 @@ namespace Game::Orchidia {
 namespace {
 
 constexpr float kBorderWidth = 0.12f;
+constexpr float kBorderTuck = 0.04f;
 
 Model Flat(Color color, const Outline& outline, int layer = 0) {
     return Decal(color, outline).Laid().At(0, LayerHeight(layer), 0);
@@ -74,9 +75,15 @@ Model Planks(Color light, Color dark, const Rect& floor, Vec2 size) {
 
 Model Carpet(Color color, Color border, Vec2 size, float cornerRadius) {
     const Vec2 inner = size - 2 * kBorderWidth;
+    const float innerRadius = std::max(cornerRadius - kBorderWidth, 0.05f);
+    // The border is a ring that ends a little way under the middle, so that the middle is not drawn twice.
+    const Vec2 hole = inner - 2 * kBorderTuck;
     return {
-        Flat(border, RoundedOutline(size.x, size.y, cornerRadius), 1),
-        Flat(color, RoundedOutline(inner.x, inner.y, std::max(cornerRadius - kBorderWidth, 0.05f)), 2),
+        Annulus(border, RoundedOutline(size.x, size.y, cornerRadius),
+                RoundedOutline(hole.x, hole.y, std::max(innerRadius - kBorderTuck, 0.05f)))
+            .Laid()
+            .At(0, LayerHeight(1), 0),
+        Flat(color, RoundedOutline(inner.x, inner.y, innerRadius), 2),
     };
 }
 
