@@ -43,6 +43,8 @@ using namespace Plan;
 constexpr float kFacingCamera = 180;
 /// For the desks, whose tags would otherwise stand among the machines or the queue's bubbles.
 constexpr Vec3 kTagInFront{0, 0, -2.1f};
+/// How far a machine's zone stands from straight in front of it, when another machine stands in front of that.
+constexpr float kZoneAside = 0.8f;
 
 /// Each care has a wrapping paper of its own, and its emblem on the label.
 void AddParcel(Object& unbought, CareType care) {
@@ -154,7 +156,13 @@ private:
         auto& machines = _machines[care.care];
         for (const UpgradableAreaItem& item : care.machines) {
             const Vec3 at = PlaceOf(care.care, machines.size());
-            const AreaPlan plan{.item = item, .paymentSpot = {0, 0, -1.15f}, .upgradeSpot = {-1.6f, 0, -1.4f}};
+            // Straight behind a machine, its sign would hide the middle of the zone: those of the rows behind stand
+            // towards the wall, and their tags still over the parcel.
+            const float aside = at.z > kRows.front() ? -std::copysign(kZoneAside, at.x) : 0;
+            const AreaPlan plan{.item = item,
+                                .paymentSpot = {aside, 0, -1.15f},
+                                .tagOffset = {-aside, 1.25f, 1.45f},
+                                .upgradeSpot = {-1.6f, 0, -1.4f}};
             machines.push_back(AddCareMachine(*stage, *open, at, care.care, plan, care.tuning));
             // Its camera show leans to the aisle, to take in the stage rather than what lies beyond the wall.
             machines.back()->zoneController->cam->GetTransform().Translate({-at.x / 2, 0, 0});

@@ -1,11 +1,16 @@
 #include <gmock/gmock.h>
 
+#include "apps/common/character/character_rig.h"
 #include "apps/common/models/add_model.h"
+#include "apps/common/models/props.h"
 #include "apps/salon/builders/channels.h"
 #include "apps/salon/building/floor_plan.h"
+#include "apps/salon/level/camera_focus.h"
 #include "apps/salon/level/tables.h"
 #include "apps/salon/models/supplies.h"
 #include "apps/salon/salon_app.h"
+#include "engine/camera/camera.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
@@ -14,12 +19,14 @@
 #include "engine/storage/save_store.h"
 #include "game_shell/levels/level_manager.h"
 #include "salon/areas/zone_controller.h"
+#include "salon/camera/camera_manager.h"
 #include "salon/care/care_machine.h"
 #include "salon/care/care_management.h"
 #include "salon/characters/character_upgrade.h"
 #include "salon/characters/player.h"
 #include "salon/core/map_management.h"
 #include "salon/core/payloads.h"
+#include "salon/customers/customer.h"
 #include "salon/earnings/earning_generator.h"
 #include "salon/earnings/money.h"
 #include "salon/earnings/money_stack.h"
@@ -235,8 +242,10 @@ TEST_F(SalonLevelTest, EveryPlaceOfTheBuiltSalonCanBeWalkedTo) {
         places.push_back(chair->sitPoint);
     }
     for (const auto& zones : FindComponents<ZoneController>()) {
-        if (zones->upgradeZone) {
-            places.emplace_back(zones->upgradeZone->GetTransform());
+        for (const auto& zone : {zones->paymentZone, zones->upgradeZone}) {
+            if (zone) {
+                places.emplace_back(zone->GetTransform());
+            }
         }
     }
     const auto machines = FindComponents<CareMachine>();
@@ -294,6 +303,107 @@ TEST_F(SalonLevelTest, NoTwoZonesThatCanBeShownTogetherShareFloor) {
             const Vec3 gap = glm::abs(a.centre - b.centre) - (a.half + b.half);
             EXPECT_TRUE(gap.x > 0 || gap.z > 0 || takeTurns(a.zone, b.zone))
                 << a.zone->Path() << " and " << b.zone->Path();
+        }
+    }
+}
+
+/// The triangles of the meshes below `root`, in the world.
+std::vector<std::array<Vec3, 3>> TrianglesBelow(const Object& root) {
+    std::vector<std::array<Vec3, 3>> triangles;
+    for (const auto& renderer : root.GetComponentsInChildren<MeshRenderer>()) {
+        const MeshData& data = renderer->mesh->Data();
+        const Mat4& world = renderer->GetTransform().WorldMatrix();
+        for (std::size_t i = 0; i + 2 < data.indices.size(); i += 3) {
+            std::array<Vec3, 3> corners;
+            for (std::size_t k = 0; k < 3; ++k) {
+                corners[k] = TransformPoint(world, data.vertices[data.indices[i + k]].position);
+            }
+            triangles.push_back(corners);
+        }
+    }
+    return triangles;
+}
+
+/// Whether the segment crosses the triangle, short of its end.
+bool Crosses(Vec3 from, Vec3 to, const std::array<Vec3, 3>& triangle) {
+    const Vec3 way = to - from;
+    const Vec3 edge1 = triangle[1] - triangle[0];
+    const Vec3 edge2 = triangle[2] - triangle[0];
+    const Vec3 p = glm::cross(way, edge2);
+    const float det = glm::dot(edge1, p);
+    if (std::abs(det) < 1e-9f) {
+        return false;
+    }
+    const Vec3 t = from - triangle[0];
+    const float u = glm::dot(t, p) / det;
+    const Vec3 q = glm::cross(t, edge1);
+    const float v = glm::dot(way, q) / det;
+    const float along = glm::dot(edge2, q) / det;
+    return u >= 0 && v >= 0 && u + v <= 1 && along > 0 && along < 0.98f;
+}
+
+/// Which points of a grid over a square of floor, of `side` around `center`, the camera sees past the triangles.
+struct Sight {
+    static constexpr int kSteps = 9;
+    std::array<std::array<bool, kSteps>, kSteps> seen{};
+
+    Sight(Vec3 eye, Vec3 center, float side, const std::vector<std::array<Vec3, 3>>& triangles) {
+        for (int i = 0; i < kSteps; ++i) {
+            for (int j = 0; j < kSteps; ++j) {
+                const Vec3 spot =
+                    center + Vec3{side * ((i + 0.5f) / kSteps - 0.5f), 0.01f, side * ((j + 0.5f) / kSteps - 0.5f)};
+                seen[i][j] =
+                    std::ranges::none_of(triangles, [&](const auto& triangle) { return Crosses(eye, spot, triangle); });
+            }
+        }
+    }
+
+    /// Of the square whose side is `part` of the whole, around the middle.
+    float Share(float part = 1) const {
+        const int margin = static_cast<int>(std::round(kSteps * (1 - part) / 2));
+        int count = 0;
+        int total = 0;
+        for (int i = margin; i < kSteps - margin; ++i) {
+            for (int j = margin; j < kSteps - margin; ++j) {
+                count += seen[i][j] ? 1 : 0;
+                ++total;
+            }
+        }
+        return static_cast<float>(count) / static_cast<float>(total);
+    }
+};
+
+TEST_F(SalonLevelTest, NoMachineHidesTheZonesOfThoseBehindIt) {
+    BuyEverything();
+    SaveStore::Current().Save(TutorialManager::TutorialCompletedKey, true);
+    Reboot();
+    const auto cameras = CameraManager::Instance();
+    ASSERT_TRUE(RunUntil([&] { return cameras->ActiveVirtualCamera() == cameras->initialCam; }, 60s));
+    RunFor(2s);
+    const auto focus = FindComponent<CameraFocus>();
+    const Vec3 lens = Camera::Main()->GetTransform().Position() - focus->GetTransform().Position();
+
+    const auto machines = FindComponents<CareMachine>();
+    for (const auto& machine : machines) {
+        const ZoneController& zones = *machine->zoneController;
+        const std::pair<Ref<Transform>, float> sides[] = {{zones.paymentZone->GetTransform(), 1.9f},
+                                                          {zones.upgradeZone->GetTransform(), 1.5f}};
+        for (const auto& [zone, side] : sides) {
+            std::vector<std::array<Vec3, 3>> triangles;
+            for (const auto& other : machines) {
+                if (other->GetTransform().Position().z < zone->Position().z - 1) {
+                    std::ranges::copy(TrianglesBelow(other->GetObject()), std::back_inserter(triangles));
+                }
+            }
+            // The player comes from the front, and sees it near the top of the screen first.
+            const Vec3 player = zone->Position() - kForward * 4.f;
+            const Vec3 eye = Vec3{Clamp(player.x, focus->range.min.x, focus->range.max.x), 0,
+                                  Clamp(player.z, focus->range.min.y, focus->range.max.y)} +
+                             lens;
+            const Sight sight(eye, zone->Position(), side, triangles);
+            // Its emblem, and most of its border.
+            EXPECT_EQ(sight.Share(0.34f), 1) << zone->GetObject().Path();
+            EXPECT_GT(sight.Share(), 0.85f) << zone->GetObject().Path();
         }
     }
 }
