@@ -4,6 +4,7 @@
 #include "apps/salon/builders/overhead_signs.h"
 #include "apps/salon/models/customer_model.h"
 #include "salon/looks/customization.h"
+#include "salon/world/stands_up_first.h"
 
 namespace Game::Orchidia {
 namespace {
@@ -37,6 +38,9 @@ Ref<Customer> BuildCustomer(Object& root, int variant, const CustomerTuning& tun
     customer->animationControl = AddAnimationControl(root, model.rig);
     customer->customization = AddCustomization(root, model);
     customer->agent = AddWalkingAgent(root, tuning.walkSpeed);
+    const auto seated = root.AddComponent<StandsUpFirst>();
+    seated->agent = customer->agent;
+    seated->figureBase = model.rig.figure->GetTransform().Find("Base");
     customer->router = root.AddComponent<CustomerRouter>();
     customer->expectationCare = AddWishBubble(overhead);
     customer->feedbackPopUp = AddNoSeatBubble(overhead);

@@ -426,6 +426,29 @@ TEST_F(SalonLevelTest, EveryMachineThrowsItsBillsOntoTheFloor) {
     EXPECT_EQ(bills, 16 * 12);
 }
 
+TEST_F(SalonLevelTest, ACustomerGetsBackOnHerFeetBeforeSheTurnsOrWalksOff) {
+    FollowTutorialTo(TutorialState::CareCustomer);
+    const auto customer = FindComponent<Customer>();
+    ASSERT_TRUE(RunUntil([&] { return customer->GetState() == CustomerState::Care; }));
+    WalkTo(Tutorial().GetTutorialItemAt(TutorialState::CareCustomer)->GetTransform().Position());
+
+    const Transform& feet = customer->GetTransform();
+    const Transform& figure = *customer->GetTransform().Find("Figure/Base");
+    ASSERT_TRUE(RunUntil([&] { return customer->GetState() != CustomerState::Care; }, 30s));
+    const Vec3 seat = feet.Position();
+    const Quat facing = feet.Rotation();
+    int framesOffHerFeet = 0;
+    ASSERT_TRUE(RunUntil([&] {
+        if (Length(figure.LocalPosition()) > 0.02f) {
+            ++framesOffHerFeet;
+            EXPECT_TRUE(Near(feet.Position(), seat, 1e-3f));
+            EXPECT_LT(Angle(feet.Rotation(), facing), 0.1f);
+        }
+        return Length(Flat(feet.Position() - seat)) > 1;
+    }));
+    EXPECT_GT(framesOffHerFeet, 5);
+}
+
 TEST_F(SalonLevelTest, AMachineThatAppearsOnThePlayerPushesHerOut) {
     Buy(Area("sun_and_spa"));
     const auto tub = Area("spa_1");
