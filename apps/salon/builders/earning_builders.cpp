@@ -10,6 +10,7 @@
 #include "salon/earnings/currency_tween.h"
 #include "salon/earnings/money.h"
 #include "salon/earnings/star.h"
+#include "salon/world/heap_settling.h"
 
 namespace Game::Orchidia {
 namespace {
@@ -49,9 +50,10 @@ Ref<Star> BuildStar(Object& root) {
     return star;
 }
 
-Ref<Money> BuildBill(Object& root) {
+Ref<Money> BuildBill(Object& root, Ref<Heaps> heaps) {
     Show(root, MeshOf(Bill));
     root.layer = Layer::kBill;
+    // Bills lie on one another rather than in one another.
     root.AddComponent<BoxCollider>(kBillSize, kUp * (kBillSize.y / 2))->SetContactLayers(LayerBit(Layer::kScenery));
     const auto reach = root.AddComponent<SphereCollider>(kPickUpRadius);
     reach->SetTrigger(true);
@@ -60,6 +62,10 @@ Ref<Money> BuildBill(Object& root) {
     const auto bill = root.AddComponent<Money>();
     SetFlight(*bill, 0.5f, 0.7f);
     bill->rb = root.AddComponent<RigidBody>(RigidBody::Kind::Kinematic);
+    const auto heap = root.AddComponent<HeapSettling>();
+    heap->body = bill->rb;
+    heap->heaps = heaps;
+    heap->size = kBillSize;
     bill->torqueForce = 3.2f;
     return bill;
 }
@@ -87,9 +93,10 @@ Placement PlaceInPile(int index) {
 Ref<PoolManager> AddPools(Object& parent) {
     const auto pools = parent.Add<PoolManager>("Pools");
     pools->dontDestroy = false;
+    const auto heaps = pools->GetObject().AddComponent<Heaps>();
     pools->poolItems = {
         {"Stars", Template<Star>("Star", BuildStar), kPooledStars},
-        {"Bills", Template<Money>("Bill", BuildBill), kPooledBills},
+        {"Bills", Template<Money>("Bill", [heaps](Object& root) { return BuildBill(root, heaps); }), kPooledBills},
         {"Payment bills", Template<CurrencyTween>("PaymentBill", BuildPaymentBill), kPooledPaymentBills},
     };
     return pools;
@@ -100,7 +107,7 @@ Ref<MoneyStack> AddMoneyPile(Object& parent, Vec3 at, int dollars) {
     AddFloorTrigger(pile->GetObject(), {1.6f, 1.4f});
     const int bills = std::min(dollars, kMostBillsInAPile);
     for (int i = 0; i < bills; ++i) {
-        const auto bill = BuildBill(pile->GetObject().AddChild("Bill", PlaceInPile(i)));
+        const auto bill = BuildBill(pile->GetObject().AddChild("Bill", PlaceInPile(i)), {});
         bill->revenue = dollars / bills + (i < dollars % bills ? 1 : 0);
         pile->monies.push_back(bill);
     }

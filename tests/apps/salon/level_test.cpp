@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "apps/common/character/character_rig.h"
 #include "apps/common/models/add_model.h"
 #include "apps/common/models/props.h"
 #include "apps/salon/builders/channels.h"
@@ -416,14 +415,20 @@ TEST_F(SalonLevelTest, EveryMachineThrowsItsBillsOntoTheFloor) {
     }
     RunFor(4s);
 
-    int bills = 0;
+    std::vector<Vec3> bills;
     for (const auto& bill : FindComponents<Money>()) {
         if (bill->IsCollectable()) {
-            ++bills;
-            EXPECT_LT(bill->GetTransform().Position().y, 0.2f) << bill->GetObject().Path();
+            bills.push_back(bill->GetTransform().Position());
         }
     }
-    EXPECT_EQ(bills, 16 * 12);
+    EXPECT_EQ(bills.size(), 16U * 12);
+    // On the floor, or on a bill that lies there.
+    for (const Vec3 bill : bills) {
+        const bool onABill = std::ranges::any_of(bills, [&](Vec3 under) {
+            return std::abs(under.y + kBillSize.y - bill.y) < 0.01f && Length(Flat(under - bill)) < Length(kBillSize);
+        });
+        EXPECT_TRUE(bill.y < 0.02f || onABill) << bill.x << ", " << bill.y << ", " << bill.z;
+    }
 }
 
 TEST_F(SalonLevelTest, ACustomerGetsBackOnHerFeetBeforeSheTurnsOrWalksOff) {
@@ -447,6 +452,56 @@ TEST_F(SalonLevelTest, ACustomerGetsBackOnHerFeetBeforeSheTurnsOrWalksOff) {
         return Length(Flat(feet.Position() - seat)) > 1;
     }));
     EXPECT_GT(framesOffHerFeet, 5);
+}
+
+/// Whether a point of the floor plan lies under or over a box of a heap.
+bool Covers(const Transform& bill, Vec3 point) {
+    const Vec3 local = bill.InverseTransformDirection(point - bill.Position());
+    return std::abs(local.x) < kBillSize.x / 2 && std::abs(local.z) < kBillSize.z / 2;
+}
+
+TEST_F(SalonLevelTest, BillsThrownOntoOneAnotherLieOnOneAnother) {
+    BuyEverything();
+    Reboot();
+    Avatar().SetPosition(Plan::kStartingMoney);
+    // The two machines of a row throw onto the same bit of floor.
+    const auto machines = Area("hair_cut_1").As<CareMachine>()->earningGenerator;
+    const auto other = Area("hair_cut_2").As<CareMachine>()->earningGenerator;
+    for (int round = 0; round < 8; ++round) {
+        machines->ScatterMoney(3);
+        other->ScatterMoney(3);
+        RunFor(0.4s);
+    }
+    RunFor(3s);
+
+    std::vector<Ref<Transform>> bills;
+    for (const auto& bill : FindComponents<Money>()) {
+        if (!bill->GetTransform().Parent()) {
+            bills.push_back(bill->GetTransform());
+        }
+    }
+    ASSERT_EQ(bills.size(), 48U);
+    int stacked = 0;
+    for (std::size_t i = 0; i < bills.size(); ++i) {
+        const Transform& upper = *bills[i];
+        EXPECT_TRUE(Near(upper.Rotation() * kUp, kUp, 1e-3f));
+        for (std::size_t j = 0; j < bills.size(); ++j) {
+            const Transform& lower = *bills[j];
+            const float above = upper.Position().y - lower.Position().y;
+            if (i == j || above < 0) {
+                continue;
+            }
+            const Vec3 middle = upper.Position();
+            const bool overlap = Covers(lower, middle) || std::ranges::any_of(std::array{-1.f, 1.f}, [&](float side) {
+                                     return Covers(lower, middle + upper.Right() * (side * kBillSize.x * 0.45f));
+                                 });
+            if (overlap) {
+                EXPECT_GT(above, kBillSize.y - 0.01f);
+                stacked += 1;
+            }
+        }
+    }
+    EXPECT_GT(stacked, 0);
 }
 
 TEST_F(SalonLevelTest, AMachineThatAppearsOnThePlayerPushesHerOut) {

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/physics/rigid_body.h"
+#include "salon/prelude.h"
+
+namespace Game::Orchidia {
+
+class HeapSettling;
+
+/// The boxes that lie in heaps, one list for all heaps.
+class Heaps final : public Component {
+public:
+    std::vector<Ref<HeapSettling>> lying;
+};
+
+/// Lays a thrown box that has come to rest on the floor flat onto the heap where it fell: on the lowest layer where it
+/// goes into no other, and beside the heap once that is `mostLayers` high. Boxes of a heap ignore one another, so this
+/// keeps them apart at no cost while they fly.
+class HeapSettling final : public Component {
+public:
+    Ref<RigidBody> body;
+    /// The scene's, unless set.
+    Ref<Heaps> heaps;
+    /// Of the box lying flat: x and z across, y its thickness.
+    Vec3 size;
+    int mostLayers = 5;
+
+    /// Whether it lies in a heap now.
+    bool IsSettled() const;
+
+private:
+    void OnEnable() override;
+    void OnPhysicsStep() override;
+    void Settle();
+
+    bool _settled = false;
+    /// Where it lies, or is on its way to.
+    Vec3 _place;
+    float _yaw = 0;
+};
+
+} // namespace Game::Orchidia
