@@ -144,7 +144,8 @@ WaitingChairModel AddWaitingChairModel(Object& parent, Color color) {
 
 StarDeskModel AddStarDeskModel(Object& parent) {
     AddModel(parent, "Desk", MeshOf(StarCounter));
-    StarDeskModel desk{.waitingPoint = AddAnchor(parent, "WaitingPoint", {0, 0, -1.2f}),
+    // The customer waves goodbye with the desk behind her, to the salon and to the door.
+    StarDeskModel desk{.waitingPoint = AddAnchor(parent, "WaitingPoint", {0, 0, -1.2f}, 180),
                        .obstacle = Footprint(-1, 1, -0.7f, 0.7f)};
     for (const float z : {-0.28f, 0.26f}) {
         for (const float x : {-0.56f, 0.0f, 0.56f}) {

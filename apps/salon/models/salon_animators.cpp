@@ -1,5 +1,7 @@
 #include "apps/salon/models/salon_animators.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "apps/common/character/character_clips.h"
@@ -94,12 +96,37 @@ Clip ByeClip() {
         .Move(kLeftArm, Vec3{-0.07f, 0.04f, 0.04f});
 }
 
+/// Rises quickly, holds, and falls back: how far into a stretch the body is at `phase` of the clip.
+float Stretch(float phase) {
+    return std::min(1.f, 2.2f * std::sin(kPi * phase));
+}
+
+/// Both arms stretched up and out, beside the head rather than behind it, and the head thrown back, with a sway: a
+/// yawn that reads from afar.
 Clip YawnClip() {
-    return WithArms(Clip(2), {-20, 0, 35}, {20, 0, 135})
+    const auto arm = [](float side) {
+        return [side](float phase) {
+            const float sway = 6 * std::sin(2 * kPi * phase);
+            return Lerp(Vec3{0, 0, 20 * side}, Vec3{-10, 0, (142 + sway) * side}, Stretch(phase));
+        };
+    };
+    return Clip(2.2f)
         .Looping()
-        .Scale(kChest, Swing(kOne, {0.97f, 1.08f, 0.97f}))
-        .Turn(kChest, Swing(kZero, {-12, 0, 5}))
-        .Turn(kHead, Swing(kZero, {-18, 0, 8}));
+        .Turn(kRightArm, arm(1))
+        .Turn(kLeftArm, arm(-1))
+        .Scale(kChest, [](float phase) { return Lerp(kOne, Vec3{0.96f, 1.1f, 0.96f}, Stretch(phase)); })
+        .Turn(kChest, [](float phase) { return Vec3{-10, 0, 4 * std::sin(2 * kPi * phase)} * Stretch(phase); })
+        .Turn(kHead, [](float phase) { return Vec3{-30, 0, 6 * std::sin(2 * kPi * phase)} * Stretch(phase); })
+        .Move(kHips, [](float phase) { return kUp * (0.04f * Stretch(phase)); });
+}
+
+/// Both hands waved out to the sides, beyond the head, so that the greeting shows from behind too, with a little
+/// bounce.
+Clip HelloClip() {
+    return WithArms(IdleClip(0.9f), {10, 0, 85}, {10, 0, 135}, 2, 0.25f)
+        .Move(kHips, [](float phase) { return kUp * (0.05f * std::abs(std::sin(2 * kPi * phase))); })
+        .Turn(kChest, Swing({0, 0, -5}, {0, 0, 5}, 2))
+        .Turn(kHead, Swing({-6, 0, -8}, {-6, 0, 8}, 2));
 }
 
 Clip ImpatientClip() {
@@ -121,7 +148,7 @@ void AddPose(AnimatorController& controller, const std::string& name, Clip clip)
 }
 
 void AddGestures(AnimatorController& controller) {
-    AddPose(controller, "Hello", WaveClip());
+    AddPose(controller, "Hello", HelloClip());
     AddPose(controller, "Bye", ByeClip());
     AddPose(controller, "Yawn", YawnClip());
 }
