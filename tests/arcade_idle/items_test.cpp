@@ -25,6 +25,15 @@ TEST_F(ItemsTest, AnItemComesOutOfThePoolAsNewButKeepsItsValue) {
     EXPECT_EQ(item->GetTransform().LocalScale(), kOne);
     EXPECT_EQ(item->model->BaseColor().a, 1);
     EXPECT_EQ(item->value, 15);
+
+    // Also when it went back while what held it was hidden.
+    Object& holder = Object::Create("Holder");
+    item->GetTransform().SetParent(holder.GetTransform());
+    item->SetCurrentState(ResourceItem::State::Collected);
+    holder.SetActive(false);
+    ObjectPools::DestroyObject(item->GetObject());
+    ASSERT_EQ(ObjectPools::CreateObject(woodItem), item);
+    EXPECT_EQ(item->CurrentState(), ResourceItem::State::Idle);
 }
 
 TEST_F(ItemsTest, AStaticScaleHoldsUnderAnyParent) {

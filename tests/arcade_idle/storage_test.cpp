@@ -104,6 +104,44 @@ TEST_F(StorageTest, APilesCoinsAreCreditedWhenTheyReachTheBar) {
     EXPECT_EQ(stack->CurrentCapacity(), 0);
 }
 
+TEST_F(StorageTest, AStorageShownAgainHoldsItsItemsAsBefore) {
+    // A pile pays out what it holds; a plain storage gives up its items to the stack, which earns the bills.
+    const struct {
+        const Template<ResourceItem>& item;
+        bool isPile;
+        int money;
+        int carried;
+    } kStorages[] = {{billItem, true, 3, 0}, {billItem, false, 3, 3}, {woodItem, false, 0, 3}};
+    for (const auto& kind : kStorages) {
+        const auto storage = kind.isPile ? AddStorage<CurrencyStorage>({0, 0, 10}, kind.item, 0, 9).As<Storage>()
+                                         : AddStorage<OutputStorage>({0, 0, 10}, kind.item, 0, 9).As<Storage>();
+        storage->StartRoutine(storage->GenerateItems(kind.item, storage->GetTransform(), 3, ProduceMethod::InPlace, 0));
+        RunFor(0.5s);
+        ASSERT_EQ(storage->itemCount, 3);
+        std::vector<Vec3> places;
+        for (const Ref<ResourceItem>& item : storage->items) {
+            places.push_back(item->GetTransform().Position());
+        }
+        storage->GetObject().SetActive(false);
+        RunFrames();
+        storage->GetObject().SetActive(true);
+        RunFrames();
+        for (std::size_t index = 0; index < places.size(); ++index) {
+            EXPECT_TRUE(Near(storage->items.at(index)->GetTransform().Position(), places[index]));
+        }
+
+        AddCarrier();
+        PutCarrierAt({0, 0, 10});
+        RunFor(3s);
+        EXPECT_EQ(IdleInventory::TotalMoney(), kind.money);
+        EXPECT_EQ(stack->CurrentCapacity(), kind.carried);
+        EXPECT_TRUE(storage->IsEmpty());
+        IdleInventory::SpendMoney(IdleInventory::TotalMoney());
+        storage->GetObject().DestroyNow();
+        brain->GetObject().DestroyNow();
+    }
+}
+
 TEST_F(StorageTest, TheFirstPileIsSmallerByWhatThePlayerHas) {
     const struct {
         int money;

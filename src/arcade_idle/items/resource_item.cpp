@@ -33,6 +33,11 @@ void ResourceItem::OnCreate() {
 }
 
 void ResourceItem::OnEnable() {
+    // Shown again with what holds it, it still lies where it lay and is still held: anything else would let a
+    // character pick up what a storage or a stack still counts as its own.
+    if (const Ref heldBy = std::exchange(_hiddenWith, nullptr); heldBy && heldBy == GetTransform().Parent()) {
+        return;
+    }
     GetTransform().SetLocalScale(FreshLocalScale());
     GetTransform().SetLocalPosition(_localPosition);
     GetTransform().SetLocalRotation(_localRotation);
@@ -42,6 +47,7 @@ void ResourceItem::OnEnable() {
 
 void ResourceItem::OnDisable() {
     KillTweens(GetTransform());
+    _hiddenWith = GetObject().IsActiveSelf() ? GetTransform().Parent() : nullptr;
 }
 
 Vec3 ResourceItem::FreshLocalScale() const {

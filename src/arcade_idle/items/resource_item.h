@@ -5,7 +5,8 @@
 
 namespace VeskStudio::ArcadeIdleSystem {
 
-/// One piece of a currency in the world. Whenever it is activated, as by its pool, it looks and counts as new.
+/// One piece of a currency in the world. Whenever it is activated, as by its pool, it looks and counts as new; only
+/// when it is hidden and shown again with what holds it does it stay as it was.
 class ResourceItem final : public Component {
 public:
     enum class State { Idle, Processing, Collected };
@@ -57,6 +58,8 @@ private:
     Vec3 _localPosition = kZero;
     Quat _localRotation = kNoRotation;
     Color _color;
+    /// The parent that it had when something above it was deactivated.
+    Ref<Transform> _hiddenWith;
 };
 
 } // namespace VeskStudio::ArcadeIdleSystem
