@@ -17,6 +17,7 @@ using namespace std::chrono_literals;
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr const char* kTrustVariable = "SSL_CERT_FILE";
 constexpr long kValidSeconds = 3600;
+constexpr std::size_t kMostRequestsOnAConnection = 100;
 
 /// A key and its self-signed certificate.
 struct Identity {
@@ -48,7 +49,7 @@ struct Identity {
 } // namespace
 
 struct TlsServer::State {
-    explicit State(const std::string& address) : identity(address) {}
+    State(const std::string& address, Connections connections) : identity(address), connections(connections) {}
 
     void Serve(const httplib::Request& request, httplib::Response& response) {
         const std::lock_guard lock(mutex);
@@ -75,6 +76,7 @@ struct TlsServer::State {
     }
 
     Identity identity;
+    Connections connections;
     std::string trustFile = std::filesystem::temp_directory_path() / (Engine::NewGuid() + ".pem");
     int port = 0;
     std::unique_ptr<httplib::SSLServer> server;
@@ -86,7 +88,8 @@ struct TlsServer::State {
     std::vector<ReceivedRequest> requests;
 };
 
-TlsServer::TlsServer(const std::string& address) : _state(std::make_unique<State>(address)) {
+TlsServer::TlsServer(const std::string& address, Connections connections)
+    : _state(std::make_unique<State>(address, connections)) {
     std::signal(SIGPIPE, SIG_IGN);
     _state->identity.WriteCertificate(_state->trustFile);
     setenv(kTrustVariable, _state->trustFile.c_str(), 1);
@@ -126,8 +129,12 @@ void TlsServer::Start() {
         state.Serve(request, response);
     };
     state.server->Get(".*", serve).Post(".*", serve).Put(".*", serve);
-    // Stopping would otherwise wait for idle connections to time out.
-    state.server->set_keep_alive_max_count(1).set_tcp_nodelay(true);
+    state.server->set_tcp_nodelay(true);
+    if (state.connections == Connections::Kept) {
+        state.server->set_keep_alive_max_count(kMostRequestsOnAConnection).set_keep_alive_timeout(1);
+    } else {
+        state.server->set_keep_alive_max_count(1);
+    }
     if (state.port == 0) {
         state.port = state.server->bind_to_any_port(kLoopback);
     } else if (!state.server->bind_to_port(kLoopback, state.port)) {

@@ -31,8 +31,15 @@ public:
     /// Runs on the server's threads, one call at a time.
     using Handler = std::function<Answer(const ReceivedRequest&)>;
 
+    enum class Connections {
+        /// Each request has a connection of its own, so that `Stop` never waits for an idle one.
+        OnePerRequest,
+        /// A client may send more requests over one connection. `Stop` waits up to a second for idle ones to close.
+        Kept,
+    };
+
     /// The certificate is made out to `address`; clients reach the server at 127.0.0.1 all the same.
-    explicit TlsServer(const std::string& address = "127.0.0.1");
+    explicit TlsServer(const std::string& address = "127.0.0.1", Connections connections = Connections::OnePerRequest);
     ~TlsServer();
 
     /// "https://127.0.0.1:<port>"

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "tests/fuzz/support/json_mutator.h"
 
@@ -47,6 +48,16 @@ std::vector<std::string> Lines(std::string_view input, std::size_t atLeast) {
 }
 
 } // namespace Fuzz
+
+/// The apps' folders go to memory where the machine has a file system there, unless `TMPDIR` says otherwise: an app
+/// flushes each file that it saves, and waiting for a disk took half of each run.
+extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
+    constexpr const char* kInMemory = "/dev/shm";
+    if (std::getenv("TMPDIR") == nullptr && access(kInMemory, W_OK | X_OK) == 0) {
+        setenv("TMPDIR", kInMemory, 0);
+    }
+    return 0;
+}
 
 extern "C" std::size_t LLVMFuzzerMutate(std::uint8_t* data, std::size_t size, std::size_t maxSize);
 

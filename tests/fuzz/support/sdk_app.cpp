@@ -17,9 +17,10 @@ constexpr double kFrameSeconds = 0.3;
 constexpr int kFramesToStart = 25;
 constexpr int kFramesToRetry = 6;
 
-/// One for all inputs, since making its certificate is slow.
+/// One for all inputs, since making its certificate is slow. Each input's app then makes one handshake, not one a
+/// request.
 Testing::TlsServer& Backend() {
-    static Testing::TlsServer backend;
+    static Testing::TlsServer backend("127.0.0.1", Testing::TlsServer::Connections::Kept);
     return backend;
 }
 
@@ -34,6 +35,12 @@ SdkApp::SdkApp() {
     assets.Write("Tandril/Settings.json",
                  R"({"appId":"app","appSecret":"secret","openMaxRetryAttempts":2,"logLevel":"Suppress"})");
     Install(definition);
+}
+
+SdkApp::~SdkApp() {
+    host.Quit();
+    // Within the run, so that the run frees all it took and the fuzzer need not look for a leak.
+    Backend().ForgetRequests();
 }
 
 void SdkApp::ConnectBackend(const Testing::Answer& toOpen, const Testing::Answer& toOthers) {

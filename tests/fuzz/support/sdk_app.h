@@ -9,6 +9,7 @@ namespace Fuzz {
 class SdkApp : public FuzzedApp {
 public:
     SdkApp();
+    ~SdkApp() override;
 
     /// Gives it a real backend, with one answer to the open request and one to all others.
     void ConnectBackend(const Testing::Answer& toOpen, const Testing::Answer& toOthers = {});
