@@ -1,6 +1,9 @@
-// The input is loaded as each kind of settings asset. The seeds are links to the real ones.
+// The input is loaded as each kind of settings asset and as each app's tables. The seeds are links to the real ones.
 
 #include "apps/common/shell/debug_settings.h"
+#include "apps/idle/level/tables.h"
+#include "apps/runner/course/course.h"
+#include "apps/runner/course/rewards.h"
 #include "apps/salon/level/tables.h"
 #include "engine/storage/assets.h"
 #include "framework/settings/game_settings.h"
@@ -36,6 +39,9 @@ void Fuzz::Try(std::string_view input) {
     LoadAs<AreaTable>();
     LoadAs<PeopleTable>();
     LoadAs<ProgressTable>();
+    LoadAs<Farm::FarmTable>();
+    LoadAs<Course>();
+    LoadAs<Rewards>();
     LoadAs<VeskStudio::GameSettings>();
     LoadAs<LevelSettings>();
     LoadAs<DebugSettings>();
