@@ -14,8 +14,9 @@ SEEDS = Path("tests/fuzz/seeds")
 CORPORA = Path("build/fuzz-corpora")
 # The code under test waits for the disk, which a folder in memory spares it.
 MEMORY_FOLDER = Path("/dev/shm")
-# Real seconds. On a busy machine it takes many rounds to get the processor time.
-ROUND_SECONDS = 60
+# Real seconds. A round asks for all the processor time still missing, since each new round first runs the whole
+# corpus again; on a busy machine it takes more rounds to get it.
+SHORTEST_ROUND_SECONDS = 60
 HANG_SECONDS = 120
 
 
@@ -28,13 +29,15 @@ def _fuzz(name, folder):
     corpus = CORPORA / name
     corpus.mkdir(parents=True, exist_ok=True)
     words = [f"build/sanitize/bin/{name}_fuzzer", corpus, SEEDS / name, f"-artifact_prefix={folder}/"]
-    words += [f"-max_total_time={ROUND_SECONDS}", f"-timeout={HANG_SECONDS}"]
+    words += [f"-timeout={HANG_SECONDS}"]
     environment = {**os.environ, "TMPDIR": MEMORY_FOLDER if MEMORY_FOLDER.is_dir() else folder}
 
     used = inputs = 0
     log = folder / "log"
     while used < PROCESSOR_SECONDS:
-        with log.open("w") as output, subprocess.Popen(words, stderr=output, env=environment) as process:
+        seconds = max(SHORTEST_ROUND_SECONDS, round(PROCESSOR_SECONDS - used))
+        round_words = [*words, f"-max_total_time={seconds}"]
+        with log.open("w") as output, subprocess.Popen(round_words, stderr=output, env=environment) as process:
             _, status, usage = os.wait4(process.pid, 0)
         require(status == 0, f"a finding after {used:.0f} s; see {log}")
         used += usage.ru_utime + usage.ru_stime
