@@ -102,6 +102,7 @@ void WalkingAgents(benchmark::State& state) {
     int errands = 0;
     const auto nextPlace = [&] { return GridPoint(++errands * 37 % 84, 12, 3.4f) + Vec3{1.7f, 0, 1.7f}; };
     std::vector<Ref<NavAgent>> agents;
+    agents.reserve(state.range());
     for (int i = 0; i < state.range(); ++i) {
         agents.push_back(AddCharacter(nextPlace(), RigidBody::Kind::Kinematic).AddComponent<NavAgent>());
     }

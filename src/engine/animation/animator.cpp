@@ -29,7 +29,7 @@ private:
     void Update() {
         const float seconds = Time::Delta();
         // By index: events wake other animators.
-        for (std::size_t i = 0; i < _animators.size(); ++i) {
+        for (std::size_t i = 0; i < _animators.size(); ++i) { // NOLINT(modernize-loop-convert)
             Animator* animator = _animators[i].Get();
             if (animator && animator->IsAwake() && !Guarded(animator, [&] { animator->Step(seconds); })) {
                 animator->SetEnabled(false);

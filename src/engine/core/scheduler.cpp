@@ -122,7 +122,9 @@ void Scheduler::StopIf(Predicate matches) {
 
 void Scheduler::Step(bool endOfFrame) {
     const std::int64_t frame = Time::FrameCount();
-    for (std::size_t i = 0, count = _jobs.size(); i < count; ++i) {
+    // By index and up to the count at the start: a job that is resumed may start others, and those wait for the next
+    // step.
+    for (std::size_t i = 0, count = _jobs.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         Job& job = *_jobs[i];
         const Detail::Suspension& wait = job.suspension;
         if (!job.IsLive() || wait.untilEndOfFrame != endOfFrame) {

@@ -85,7 +85,8 @@ void SignalBase::ForEach(void (*call)(Listener&, void*), void* context) const {
     } const walk(_list);
 
     const auto& listeners = walk.list->listeners;
-    for (std::size_t i = 0, count = listeners.size(); i < count; ++i) {
+    // By index and up to the count at the start: a listener may connect another, which hears the next raise.
+    for (std::size_t i = 0, count = listeners.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
         if (listeners[i]->owner.IsAlive()) {
             call(*listeners[i], context);
         }

@@ -22,11 +22,14 @@ int LevelsOf(const IdleLevelUpgradesWrapper& tracks) {
 } // namespace
 
 bool Survey::Refresh() {
-    if (!player && (player = FindComponent<PlayerBrain>())) {
-        hands = player->Stacker();
-        stall = FindComponent<MarketStall>();
-        kettle = FindComponent<Crafter>();
-        buildings = FindComponents<Building>();
+    if (!player) {
+        player = FindComponent<PlayerBrain>();
+        if (player) {
+            hands = player->Stacker();
+            stall = FindComponent<MarketStall>();
+            kettle = FindComponent<Crafter>();
+            buildings = FindComponents<Building>();
+        }
     }
     return player &&
            std::ranges::all_of(buildings, [](Ref<Building> building) { return building->persistData != nullptr; });

@@ -1,6 +1,7 @@
 #include "engine/ui/events/event_system.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/app.h"
 #include "engine/device/screen.h"
@@ -104,7 +105,7 @@ void EventSystem::Route(const Input& input) {
         found->event.delta = touch.deltaPosition;
         Move(*found);
         if (touch.IsOver()) {
-            const Press ended = *found;
+            const Press ended = std::move(*found);
             _presses.erase(found);
             End(ended, touch.phase == TouchPhase::Ended);
         }
