@@ -97,42 +97,66 @@ bool HeapSettling::IsSettled() const {
     return _settled && IsActiveAndEnabled() && !GetTransform().Parent();
 }
 
+void Heaps::OnPhysicsStep() {
+    // Settling adds to neither list, but a box may be thrown again from a callback of the step.
+    const std::vector<Ref<HeapSettling>> watched = std::exchange(falling, {});
+    for (const auto& box : watched) {
+        if (box && !box->SettleIfResting()) {
+            falling.push_back(box);
+        }
+    }
+}
+
 void HeapSettling::OnEnable() {
     // Out of the pool, to be thrown again.
     _settled = false;
     body->useGravity = true;
-}
-
-void HeapSettling::OnPhysicsStep() {
-    if (_settled || body->IsKinematic()) {
-        return;
-    }
     if (!heaps) {
         heaps = FindComponent<Heaps>();
     }
-    if (heaps && body->IsResting()) {
-        // It stays a body at rest, as those on the floor are: a kinematic one would stand in the way of the player.
-        body->useGravity = false;
-        body->SetVelocity(kZero);
-        body->SetAngularVelocity(kZero);
-        Settle();
+    if (heaps) {
+        heaps->falling.push_back(this);
     }
+}
+
+void HeapSettling::OnDisable() {
+    if (std::exchange(_settled, false) && heaps) {
+        std::erase(heaps->lying, Ref<HeapSettling>(this));
+    }
+}
+
+bool HeapSettling::SettleIfResting() {
+    if (_settled || !IsActiveAndEnabled() || body->IsKinematic()) {
+        return true;
+    }
+    if (!body->IsResting()) {
+        return false;
+    }
+    // It stays a body at rest, as those on the floor are: a kinematic one would stand in the way of the player.
+    body->useGravity = false;
+    body->SetVelocity(kZero);
+    body->SetAngularVelocity(kZero);
+    Settle();
+    return true;
 }
 
 void HeapSettling::Settle() {
     const Vec3 fell = GetTransform().Position();
-    // Those picked up since are dropped here.
-    std::erase_if(heaps->lying, [](const Ref<HeapSettling>& other) { return !other || !other->IsSettled(); });
     std::vector<Lying> heap;
     for (const auto& other : heaps->lying) {
-        if (Length(Flat(other->_place - fell)) < kNear) {
+        // One that was picked up is on its way to the HUD until it goes back to the pool.
+        if (other && Length(Flat(other->_place - fell)) < kNear && other->IsSettled()) {
             heap.push_back(
                 {CornersOf(other->_place, other->_yaw, other->size), other->_place.y, other->_place.y + other->size.y});
         }
     }
     const float yaw = YawOf(GetTransform());
+    // Left alone, a heap grows without end; once it could fill every spot on every layer, looking for room would cost
+    // more with every box and find none.
+    const auto spots = static_cast<std::size_t>(1 + kRings * kSpotsOnARing);
+    const bool full = heap.size() >= spots * static_cast<std::size_t>(mostLayers);
     std::optional<Vec3> spot;
-    for (int ring = 0; ring <= kRings && !spot; ++ring) {
+    for (int ring = 0; ring <= kRings && !spot && !full; ++ring) {
         const int spots = ring == 0 ? 1 : kSpotsOnARing;
         for (int i = 0; i < spots && !spot; ++i) {
             const float angle = glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(spots);

@@ -9,10 +9,15 @@ namespace Game::Orchidia {
 
 class HeapSettling;
 
-/// The boxes that lie in heaps, one list for all heaps.
+/// The boxes that lie in heaps, one list for all heaps. It watches only the boxes that are still on their way, so that
+/// the boxes that lie cost nothing however many there are.
 class Heaps final : public Component {
 public:
     std::vector<Ref<HeapSettling>> lying;
+    std::vector<Ref<HeapSettling>> falling;
+
+private:
+    void OnPhysicsStep() override;
 };
 
 /// Lays a thrown box that has come to rest on the floor flat onto the heap where it fell: on the lowest layer where it
@@ -29,10 +34,12 @@ public:
 
     /// Whether it lies in a heap now.
     bool IsSettled() const;
+    /// Lays it onto its heap once it has come to rest. Answers whether it is done: settled, or no longer thrown.
+    bool SettleIfResting();
 
 private:
     void OnEnable() override;
-    void OnPhysicsStep() override;
+    void OnDisable() override;
     void Settle();
 
     bool _settled = false;
