@@ -83,7 +83,7 @@ private:
     }
 
     void DrawOverlay(const DrawList& list) {
-        _target.BeginOverlay();
+        _target.BeginOverlay(_smoother);
         for (const FlatDraw& draw : list.overlay) {
             DrawFlat(draw, list.overlayProjection);
         }
@@ -105,6 +105,7 @@ private:
     MeshDrawer _meshes{_textures};
     FlatDrawer _flats{_textures};
     ShadowMap _shadowMap;
+    EdgeSmoother _smoother;
     FrameTarget _target{1, 1};
     DrawStats _stats;
 };

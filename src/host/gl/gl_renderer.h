@@ -18,8 +18,8 @@ struct DrawStats {
     int shadowTriangles = 0;
 };
 
-/// Draws draw lists with OpenGL ES 3.0. One context must be current for its whole life. It brings its own depth and
-/// multisample buffers, so the window needs neither.
+/// Draws draw lists with OpenGL ES 3.0. One context must be current for its whole life. It brings its own colour and
+/// depth buffers, so the window needs only its picture.
 class GlRenderer {
 public:
     GlRenderer();

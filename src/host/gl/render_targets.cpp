@@ -7,11 +7,11 @@
 #include <fmt/format.h>
 
 #include "engine/graphics/draw_list.h"
+#include "host/gl/shaders.h"
 
 namespace Host {
 namespace {
 
-constexpr int kSamples = 4;
 /// Texels left clear around the shadow map, so that whatever lies outside it reads as sunlit.
 constexpr int kShadowMargin = 2;
 
@@ -51,19 +51,45 @@ void ShadowMap::Begin() {
     glEnable(GL_SCISSOR_TEST);
 }
 
+EdgeSmoother::EdgeSmoother() : _program("", Shaders::kScreenVertex, Shaders::kSmoothFragment) {
+    _program.Use();
+    glUniform1i(_program.Uniform("world"), kTextureUnit);
+}
+
+void EdgeSmoother::Draw(int width, int height) const {
+    _program.Use();
+    glUniform2f(_program.Uniform("texel"), 1.0f / static_cast<float>(width), 1.0f / static_cast<float>(height));
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindVertexArray(_noVertices.Name());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+}
+
 FrameTarget::FrameTarget(int width, int height) : _width(width), _height(height) {
-    const auto attach = [&](const GlRenderbuffer& buffer, GLenum attachment, GLenum format, int samples) {
+    const auto attach = [&](const GlRenderbuffer& buffer, GLenum attachment, GLenum format) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer.Name());
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, width, height);
+        glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer.Name());
     };
+    glActiveTexture(GL_TEXTURE0 + EdgeSmoother::kTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, _worldColor.Name());
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glActiveTexture(GL_TEXTURE0);
+
     glBindFramebuffer(GL_FRAMEBUFFER, _world.Name());
-    attach(_worldColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, kSamples);
-    attach(_worldDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24, kSamples);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, _worldColor.Name(), 0);
+    attach(_worldDepth, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
     RequireComplete(width, height);
 
     glBindFramebuffer(GL_FRAMEBUFFER, _picture.Name());
-    attach(_pictureColor, GL_COLOR_ATTACHMENT0, GL_RGBA8, 0);
+    attach(_pictureColor, GL_COLOR_ATTACHMENT0, GL_RGBA8);
     RequireComplete(width, height);
 }
 
@@ -77,12 +103,15 @@ void FrameTarget::BeginWorld(const Engine::Color& background) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void FrameTarget::BeginOverlay() {
-    Copy(_world.Name(), _picture.Name());
-    // Spares a phone's tiled renderer from writing the samples back to memory.
-    constexpr std::array<GLenum, 2> kDone{GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
-    glInvalidateFramebuffer(GL_READ_FRAMEBUFFER, kDone.size(), kDone.data());
+void FrameTarget::BeginOverlay(const EdgeSmoother& smoother) {
+    // Spares a phone's tiled renderer from writing the depth back to memory.
+    constexpr std::array<GLenum, 1> kDone{GL_DEPTH_ATTACHMENT};
+    glInvalidateFramebuffer(GL_FRAMEBUFFER, kDone.size(), kDone.data());
     glBindFramebuffer(GL_FRAMEBUFFER, _picture.Name());
+    glActiveTexture(GL_TEXTURE0 + EdgeSmoother::kTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, _worldColor.Name());
+    glActiveTexture(GL_TEXTURE0);
+    smoother.Draw(_width, _height);
 }
 
 void FrameTarget::CopyToWindow() {

@@ -2,6 +2,7 @@
 
 #include "engine/graphics/bitmap.h"
 #include "host/gl/gl_object.h"
+#include "host/gl/program.h"
 
 namespace Host {
 
@@ -20,7 +21,24 @@ private:
     GlFramebuffer _framebuffer;
 };
 
-/// A frame's buffers: the world is drawn multisampled, and then resolved into the picture, which takes the overlay.
+/// Copies the world's picture with its edges smoothed. Multisampling smooths them better, but a software rasteriser
+/// pays for each sample nearly as much as for a pixel: four samples cost three times what this pass does.
+class EdgeSmoother {
+public:
+    static constexpr int kTextureUnit = 2;
+
+    EdgeSmoother();
+
+    /// Draws the texture bound to `kTextureUnit` over the whole target.
+    void Draw(int width, int height) const;
+
+private:
+    Program _program;
+    GlVertexArray _noVertices;
+};
+
+/// A frame's buffers: the world is drawn into a texture, and copied with smoothed edges into the picture, which
+/// takes the overlay.
 class FrameTarget {
 public:
     /// Throws `std::runtime_error` when the driver has no buffers of that size.
@@ -28,10 +46,10 @@ public:
 
     bool HasSize(int width, int height) const { return width == _width && height == _height; }
 
-    /// Clears the multisampled buffers and makes them the target.
+    /// Clears the world's buffers and makes them the target.
     void BeginWorld(const Engine::Color& background);
-    /// Resolves the world and makes the picture the target.
-    void BeginOverlay();
+    /// Smooths the world into the picture and makes the picture the target.
+    void BeginOverlay(const EdgeSmoother& smoother);
     void CopyToWindow();
     Engine::Bitmap ReadPixels();
 
@@ -40,7 +58,7 @@ private:
 
     int _width;
     int _height;
-    GlRenderbuffer _worldColor;
+    GlTexture _worldColor;
     GlRenderbuffer _worldDepth;
     GlRenderbuffer _pictureColor;
     GlFramebuffer _world;

@@ -183,4 +183,47 @@ void main() {
 }
 )";
 
+/// A triangle that covers the screen, made from the vertex number alone.
+inline constexpr std::string_view kScreenVertex = R"(
+out vec2 point;
+
+void main() {
+    point = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 2.0;
+    gl_Position = vec4(point * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+/// Copies the world's picture and smooths its edges: where the brightness of the four diagonal neighbours changes
+/// across a pixel, it blends two readings taken along the edge that the change crosses. A flat area comes through
+/// untouched, and so does the middle of a gradient.
+inline constexpr std::string_view kSmoothFragment = R"(
+in vec2 point;
+uniform sampler2D world;
+uniform vec2 texel;
+out vec4 pixel;
+
+// Below this change in brightness, an edge is too faint to be worth blending.
+const float kFaintest = 1.0 / 128.0;
+const float kEdgeShare = 1.0 / 8.0;
+const float kLongest = 8.0;
+
+float BrightnessAt(ivec2 at) {
+    ivec2 last = textureSize(world, 0) - 1;
+    return dot(texelFetch(world, clamp(at, ivec2(0), last), 0).rgb, vec3(0.299, 0.587, 0.114));
+}
+
+void main() {
+    ivec2 at = ivec2(gl_FragCoord.xy);
+    float nw = BrightnessAt(at + ivec2(-1, 1));
+    float ne = BrightnessAt(at + ivec2(1, 1));
+    float sw = BrightnessAt(at + ivec2(-1, -1));
+    float se = BrightnessAt(at + ivec2(1, -1));
+
+    vec2 along = vec2(nw + ne - sw - se, nw + sw - ne - se);
+    float damping = max((nw + ne + sw + se) * 0.25 * kEdgeShare, kFaintest);
+    along = clamp(along / (min(abs(along.x), abs(along.y)) + damping), -kLongest, kLongest) * (texel / 6.0);
+    pixel = vec4(0.5 * (texture(world, point - along).rgb + texture(world, point + along).rgb), 1.0);
+}
+)";
+
 } // namespace Host::Shaders

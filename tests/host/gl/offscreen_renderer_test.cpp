@@ -120,6 +120,20 @@ TEST_F(OffscreenRendererTest, ShadowsAreTintedAndSunlitFacesAreSpotless) {
     EXPECT_TRUE(Shows({2.82f, 0, 0.6f}, peach));
 }
 
+TEST_F(OffscreenRendererTest, SlantedEdgesAreSmoothedAndFlatAreasKeepTheirColour) {
+    Show({.turn = {0, 0, 20}, .scale = Vec3(5)}, {.color = kRed, .lit = false});
+    Draw();
+    int blended = 0;
+    for (const Color32& pixel : picture.pixels) {
+        blended += pixel.r > 25 && pixel.r < 230 ? 1 : 0;
+    }
+    // The square's outline is about 400 pixels long.
+    EXPECT_GT(blended, 200);
+    EXPECT_TRUE(Shows({0, 0, -2.5f}, kRed));
+    EXPECT_TRUE(Shows({1.8f, 1.8f, -2.5f}, kRed));
+    EXPECT_TRUE(Shows({4, 4, 0}, kBlue));
+}
+
 TEST_F(OffscreenRendererTest, AFadingSolidDoesNotShowItsOwnInside) {
     const MeshPtr cube = Cube();
     const MeshPtr nested = Mesh::Combine(std::array<MeshPart, 2>{
