@@ -136,6 +136,8 @@ void DrawFrame(benchmark::State& state) {
     Host::HeadlessHost host;
     App& app = StartBusyScene(host);
     Host::OffscreenRenderer renderer;
+    // The first frame also draws what stands still into a map of its own, which later frames copy.
+    renderer.Draw(app);
     const Host::DrawStats stats = renderer.Draw(app);
     for (auto _ : state) {
         renderer.Draw(app);

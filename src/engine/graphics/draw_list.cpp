@@ -10,6 +10,8 @@ void DrawList::Clear() {
     flatVertices.clear();
     flatIndices.clear();
     shadowCasters.clear();
+    stillShadows = {};
+    stillCasters.clear();
     solids.clear();
     layered.clear();
     overlay.clear();

@@ -70,6 +70,19 @@ struct FlatDraw {
 
 /// The side of the square shadow map, in texels.
 inline constexpr int kShadowMapSize = 1024;
+/// The side of the square map of the shadows of what stands still, in texels of the shadow map's size.
+inline constexpr int kStillShadowMapSize = 2048;
+
+/// Where the shadows of the meshes that stand still are kept: they are drawn into a map larger than the frame's, once,
+/// and the frame's part of it is copied into each frame's shadow map before the rest is drawn.
+struct StillShadows {
+    /// From the world to the still map's clip space.
+    Mat4 projection{1.0f};
+    /// Where the frame's shadow map begins in the still map, in texels along x and y.
+    std::array<int, 2> offset{0, 0};
+    /// Unique to one drawing of the still map: when it differs from the last one drawn, draw `stillCasters` anew.
+    std::uint64_t revision = 0;
+};
 /// The texels across which a distance field runs from 0 (far outside) through 0.5 (the edge) to 1.
 inline constexpr float kDistanceFieldRange = 20.0f;
 
@@ -97,6 +110,9 @@ struct DrawList {
     std::vector<std::uint32_t> flatIndices;
 
     std::vector<MeshDraw> shadowCasters;
+    StillShadows stillShadows;
+    /// Every mesh that stands still and casts a shadow, in a mesh of its own.
+    std::vector<MeshDraw> stillCasters;
     /// Near to far.
     std::vector<MeshDraw> solids;
     /// See-through things and late render queues, in painting order.
@@ -105,6 +121,7 @@ struct DrawList {
     std::vector<FlatDraw> overlay;
 
     Vec3 CameraForward() const { return cameraRotation * kForward; }
+    bool HasShadows() const { return !shadowCasters.empty() || !stillCasters.empty(); }
     /// Leaves nothing to draw, and keeps the memory.
     void Clear();
 };

@@ -1,5 +1,7 @@
 #include "engine/graphics/graphics.h"
 
+#include <optional>
+
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/camera/camera.h"
@@ -8,6 +10,7 @@
 #include "engine/graphics/frame/frame_builder.h"
 #include "engine/graphics/frame/shadow_view.h"
 #include "engine/graphics/frame/static_batches.h"
+#include "engine/graphics/frame/still_shadows.h"
 #include "engine/graphics/renderer.h"
 #include "engine/graphics/text/fonts.h"
 #include "engine/graphics/text/glyph_atlas.h"
@@ -23,17 +26,19 @@ void SetScreen(DrawList& list, Vec2 size) {
     list.overlayProjection[2] = Vec4(0.0f);
 }
 
-void SetView(DrawList& list, const Camera& camera, const Lighting& lighting) {
+std::optional<ShadowView> SetView(DrawList& list, const Camera& camera, const Lighting& lighting) {
     list.background = camera.backgroundColor;
     list.cameraPosition = camera.GetTransform().Position();
     list.cameraRotation = camera.GetTransform().Rotation();
     list.viewProjection = camera.ViewProjection();
     list.lighting = lighting;
-    if (lighting.HasShadows()) {
-        const ShadowView shadows = FitShadowView(list.viewProjection, lighting);
-        list.shadowProjection = shadows.projection;
-        list.shadowTexel = shadows.texel;
+    if (!lighting.HasShadows()) {
+        return std::nullopt;
     }
+    ShadowView shadows = FitShadowView(list.viewProjection, lighting);
+    list.shadowProjection = shadows.projection;
+    list.shadowTexel = shadows.texel;
+    return shadows;
 }
 
 } // namespace
@@ -44,6 +49,7 @@ struct Graphics::Workspace {
 
     DrawList list;
     StaticBatches statics;
+    StillShadowWindow stillShadows;
     GlyphAtlas glyphs;
 };
 
@@ -59,9 +65,7 @@ const DrawList& Graphics::BuildFrame() {
     list.Clear();
     SetScreen(list, _app.Host<IScreen>().Size());
     const Ref<Camera> camera = Camera::Main();
-    if (camera) {
-        SetView(list, *camera, lighting);
-    }
+    const std::optional<ShadowView> shadows = camera ? SetView(list, *camera, lighting) : std::nullopt;
 
     FrameBuilder frame(list, static_cast<bool>(camera), _workspace->statics, _workspace->glyphs);
     if (camera) {
@@ -70,7 +74,10 @@ const DrawList& Graphics::BuildFrame() {
         }
     }
     Guarded(_app, [&] { onPaint.Raise(frame.GetPainter()); });
-    frame.Finish();
+    const bool stillChanged = frame.Finish();
+    if (shadows) {
+        list.stillShadows = _workspace->stillShadows.Follow(*shadows, lighting, stillChanged);
+    }
     return list;
 }
 

@@ -57,12 +57,21 @@ public:
 
 private:
     void DrawShadows(const DrawList& list) {
-        if (list.shadowCasters.empty()) {
+        if (!list.HasShadows()) {
             return;
         }
-        _shadowMap.Begin();
-        for (const MeshDraw& draw : list.shadowCasters) {
-            _meshes.DrawShadow(draw);
+        const bool withStill = !list.stillCasters.empty();
+        if (withStill && _shadowMap.IsStale(list.stillShadows.revision)) {
+            _shadowMap.BeginStill(list.stillShadows.revision);
+            DrawShadows(list.stillCasters, true);
+        }
+        _shadowMap.Begin(withStill, list.stillShadows.offset);
+        DrawShadows(list.shadowCasters, false);
+    }
+
+    void DrawShadows(const std::vector<MeshDraw>& casters, bool still) {
+        for (const MeshDraw& draw : casters) {
+            _meshes.DrawShadow(draw, still);
             ++_stats.drawCalls;
             _stats.shadowTriangles += TriangleCount(draw);
         }

@@ -22,6 +22,8 @@ enum Feature : unsigned {
     kFogged = 1 << 5,
     kSoftened = 1 << 6,
     kBlended = 1 << 7,
+    /// Seen from the sun into the still map.
+    kStill = 1 << 8,
 };
 
 enum Attribute : GLuint { kPosition, kNormal, kColor, kUv, kFirstRow, kTint = kFirstRow + 3 };
@@ -85,8 +87,8 @@ void MeshDrawer::BeginFrame(const DrawList& list) {
     Upload(_instances, GL_ARRAY_BUFFER, list.instances, GL_STREAM_DRAW);
 }
 
-void MeshDrawer::DrawShadow(const MeshDraw& draw) {
-    Use(kDepthOnly | kSeenFromSun);
+void MeshDrawer::DrawShadow(const MeshDraw& draw, bool still) {
+    Use(kDepthOnly | kSeenFromSun | (still ? kStill : 0));
     SetOutput(Blend::Mask);
     glPolygonOffset(kShadowSlopeBias, 1.0f);
     glEnable(GL_POLYGON_OFFSET_FILL);
@@ -114,7 +116,7 @@ unsigned MeshDrawer::FeaturesOf(const Shading& shading) const {
     unsigned features =
         (shading.lit ? kLit : 0) | (shading.texture ? kTextured : 0) | (HasFog(_list->lighting) ? kFogged : 0);
     features |= shading.blend == Blend::Transparent ? kBlended : 0;
-    if (shading.lit && shading.shadows != ShadowEdge::None && !_list->shadowCasters.empty()) {
+    if (shading.lit && shading.shadows != ShadowEdge::None && _list->HasShadows()) {
         features |= kShadowed | (shading.shadows == ShadowEdge::Soft ? kSoftened : 0);
     }
     return features;
@@ -138,7 +140,8 @@ void MeshDrawer::SetFrameUniforms(const Program& program, unsigned features) con
 
     const Lighting& lighting = _list->lighting;
     const Vec3 toSun = -Normalized(lighting.sunDirection);
-    setMatrix("viewProjection", (features & kSeenFromSun) != 0 ? _list->shadowProjection : _list->viewProjection);
+    const Mat4& sunView = (features & kStill) != 0 ? _list->stillShadows.projection : _list->shadowProjection;
+    setMatrix("viewProjection", (features & kSeenFromSun) != 0 ? sunView : _list->viewProjection);
     setMatrix("shadowProjection", _list->shadowProjection);
     glUniform1f(program.Uniform("shadowTexel"), _list->shadowTexel);
     glUniform1i(program.Uniform("shadowMap"), ShadowMap::kTextureUnit);

@@ -17,7 +17,8 @@ public:
 
     /// Uploads the frame's merged triangles and instances. `list` must outlive the frame's draws.
     void BeginFrame(const Engine::DrawList& list);
-    void DrawShadow(const Engine::MeshDraw& draw);
+    /// Into the still map, or else into the frame's shadow map.
+    void DrawShadow(const Engine::MeshDraw& draw, bool still);
     void Draw(const Engine::MeshDraw& draw);
 
 private:

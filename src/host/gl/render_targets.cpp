@@ -23,30 +23,55 @@ void RequireComplete(int width, int height) {
 
 } // namespace
 
-ShadowMap::ShadowMap() {
-    constexpr int kSize = Engine::kShadowMapSize;
-    glActiveTexture(GL_TEXTURE0 + kTextureUnit);
+DepthMap::DepthMap(int size) {
     glBindTexture(GL_TEXTURE_2D, _depth.Name());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, kSize, kSize);
+    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glActiveTexture(GL_TEXTURE0);
 
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, _depth.Name(), 0);
-    RequireComplete(kSize, kSize);
+    RequireComplete(size, size);
 }
 
-void ShadowMap::Begin() {
-    constexpr int kSize = Engine::kShadowMapSize;
-    glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
+ShadowMap::ShadowMap() : _frame(Engine::kShadowMapSize), _still(Engine::kStillShadowMapSize) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _frame.Framebuffer().Name());
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glActiveTexture(GL_TEXTURE0 + kTextureUnit);
+    glBindTexture(GL_TEXTURE_2D, _frame.Texture().Name());
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void ShadowMap::BeginStill(std::uint64_t revision) {
+    constexpr int kSize = Engine::kStillShadowMapSize;
+    glBindFramebuffer(GL_FRAMEBUFFER, _still.Framebuffer().Name());
     glViewport(0, 0, kSize, kSize);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
+    _stillRevision = revision;
+}
+
+void ShadowMap::Begin(bool withStill, const std::array<int, 2>& offset) {
+    constexpr int kSize = Engine::kShadowMapSize;
+    constexpr int kInside = kSize - kShadowMargin;
+    glBindFramebuffer(GL_FRAMEBUFFER, _frame.Framebuffer().Name());
+    glViewport(0, 0, kSize, kSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    if (withStill) {
+        // The copy fills all but the margin, which nothing ever draws on. A plain copy, with no scissor and no clear
+        // before it, lets the driver copy memory instead of drawing.
+        const auto [x, y] = offset;
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, _still.Framebuffer().Name());
+        glBlitFramebuffer(x + kShadowMargin, y + kShadowMargin, x + kInside, y + kInside, kShadowMargin, kShadowMargin,
+                          kInside, kInside, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    } else {
+        glClear(GL_DEPTH_BUFFER_BIT);
+    }
     glScissor(kShadowMargin, kShadowMargin, kSize - 2 * kShadowMargin, kSize - 2 * kShadowMargin);
     glEnable(GL_SCISSOR_TEST);
 }

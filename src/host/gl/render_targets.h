@@ -1,24 +1,47 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "engine/graphics/bitmap.h"
 #include "host/gl/gl_object.h"
 #include "host/gl/program.h"
 
 namespace Host {
 
-/// The scene's depth as the sun sees it. Its texture stays bound to `kTextureUnit`.
+/// A square of depth as the sun sees it.
+class DepthMap {
+public:
+    explicit DepthMap(int size);
+
+    const GlTexture& Texture() const { return _depth; }
+    const GlFramebuffer& Framebuffer() const { return _framebuffer; }
+
+private:
+    GlTexture _depth;
+    GlFramebuffer _framebuffer;
+};
+
+/// The scene's depth as the sun sees it: what stands still comes from a larger map that is drawn only when it changes,
+/// and the rest is drawn each frame. The frame's texture stays bound to `kTextureUnit`.
 class ShadowMap {
 public:
     static constexpr int kTextureUnit = 1;
 
     ShadowMap();
 
-    /// Clears it and makes it the target.
-    void Begin();
+    /// Whether the still map must be drawn for `revision`.
+    bool IsStale(std::uint64_t revision) const { return revision != _stillRevision; }
+    /// Clears the still map and makes it the target.
+    void BeginStill(std::uint64_t revision);
+    /// Clears the frame's map, copies what stands still into it from `offset` in the still map when `withStill`, and
+    /// makes it the target.
+    void Begin(bool withStill, const std::array<int, 2>& offset);
 
 private:
-    GlTexture _depth;
-    GlFramebuffer _framebuffer;
+    DepthMap _frame;
+    DepthMap _still;
+    std::uint64_t _stillRevision = 0;
 };
 
 /// Copies the world's picture with its edges smoothed. Multisampling smooths them better, but a software rasteriser

@@ -120,6 +120,32 @@ TEST_F(OffscreenRendererTest, ShadowsAreTintedAndSunlitFacesAreSpotless) {
     EXPECT_TRUE(Shows({2.82f, 0, 0.6f}, peach));
 }
 
+TEST_F(OffscreenRendererTest, ShadowsOfWhatStandsStillFollowTheCameraAndTheirCaster) {
+    const Color peach = Color::Hex(0xFFE0C0);
+    Show({.at = {0, -0.5f, 0}, .scale = {200, 1, 200}}, {.color = peach})->castsShadows = false;
+    const auto box = Show({.at = {0, 1, 0}, .scale = {4, 2, 2}});
+    box->isStatic = true;
+    const auto expectShadow = [&](float cameraX, float boxX) {
+        camera->GetTransform().SetPositionAndRotation({cameraX, 8, -8}, Euler(45, 0, 0));
+        box->GetTransform().SetPosition({boxX, 1, 0});
+        Draw();
+        EXPECT_LT(Seen({boxX + 2.82f, 0, 0.6f}).g, peach.g * 0.9f) << cameraX << " " << boxX;
+        EXPECT_TRUE(Shows({boxX, 0, -3}, peach)) << cameraX << " " << boxX;
+    };
+
+    // The still map is drawn once, and the frame's map moves within it.
+    expectShadow(0, 0);
+    expectShadow(1.5f, 0);
+    // Far away, the still map moves too.
+    expectShadow(-60, -60);
+    // A mesh that breaks its promise to stand still takes its shadow along.
+    expectShadow(-60, -62.5f);
+    EXPECT_TRUE(Shows({-57.18f, 0, 0.6f}, peach));
+    box->GetObject().SetActive(false);
+    Draw();
+    EXPECT_TRUE(Shows({-62.5f + 2.82f, 0, 0.6f}, peach));
+}
+
 TEST_F(OffscreenRendererTest, SlantedEdgesAreSmoothedAndFlatAreasKeepTheirColour) {
     Show({.turn = {0, 0, 20}, .scale = Vec3(5)}, {.color = kRed, .lit = false});
     Draw();

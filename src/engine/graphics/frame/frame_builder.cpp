@@ -57,10 +57,14 @@ void FrameBuilder::AddMesh(MeshPart part, const Material& material, const MeshOp
     }
 }
 
-void FrameBuilder::Finish() {
-    _statics.Flush(_solids);
+bool FrameBuilder::Finish() {
+    const bool stillChanged = _statics.Flush(_solids, _list.stillCasters);
+    if (!_list.lighting.HasShadows()) {
+        _list.stillCasters.clear();
+    }
     _solids.Finish();
     _layers.Finish();
+    return stillChanged;
 }
 
 void FrameBuilder::AddLayered(const MeshItem& item, const Bounds& worldBounds, int renderQueue, bool fading) {

@@ -26,7 +26,8 @@ public:
     Painter& GetPainter() { return _painter; }
     Quat CameraRotation() const { return _list.cameraRotation; }
 
-    void Finish();
+    /// Tells whether what stands still has come, gone or changed since the last frame.
+    bool Finish();
 
 private:
     void AddLayered(const MeshItem& item, const Bounds& worldBounds, int renderQueue, bool fading);

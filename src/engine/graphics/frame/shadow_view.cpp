@@ -33,13 +33,17 @@ float DistanceDownTo(float height, Vec3 origin, Vec3 direction, float limit) {
     return direction.y < 0.0f ? std::min((height - origin.y) / direction.y, limit) : limit;
 }
 
+// The map lies flat, and each point slides onto it along the sun's rays. Its texels so run along the walls and the
+// furniture, whose shadows show no steps, and a level floor has one depth, so it cannot shadow itself.
+Mat4 ToSunSpace(const Lighting& lighting) {
+    const Vec3 slide = lighting.sunDirection / -lighting.sunDirection.y;
+    return {Vec4(1, 0, 0, 0), Vec4(slide.x, slide.z, -1, 0), Vec4(0, 1, 0, 0), Vec4(0, 0, 0, 1)};
+}
+
 } // namespace
 
 ShadowView FitShadowView(const Mat4& viewProjection, const Lighting& lighting) {
-    // The map lies flat, and each point slides onto it along the sun's rays. Its texels so run along the walls and
-    // the furniture, whose shadows show no steps, and a level floor has one depth, so it cannot shadow itself.
-    const Vec3 slide = lighting.sunDirection / -lighting.sunDirection.y;
-    const Mat4 toSunSpace(Vec4(1, 0, 0, 0), Vec4(slide.x, slide.z, -1, 0), Vec4(0, 1, 0, 0), Vec4(0, 0, 0, 1));
+    const Mat4 toSunSpace = ToSunSpace(lighting);
     const Mat4 clipToWorld = glm::inverse(viewProjection);
     const float floor = lighting.floorHeight;
     const float ceiling = floor + kReceiverHeight;
@@ -61,9 +65,17 @@ ShadowView FitShadowView(const Mat4& viewProjection, const Lighting& lighting) {
     const Vec2 size = glm::ceil((Vec2(high - low) + kSpareRoom) / kSizeStep) * kSizeStep;
     const Vec2 texel = size / float{kShadowMapSize};
     const Vec2 corner = glm::floor((Vec2(low + high) - size) * 0.5f / texel) * texel;
-    const Mat4 box = glm::orthoLH_NO(corner.x, corner.x + size.x, corner.y, corner.y + size.y, low.z - kCasterReach,
-                                     high.z + kSpareRoom);
-    return {box * toSunSpace, std::max(texel.x, texel.y)};
+    return ShadowViewOf(corner, size, kShadowMapSize, lighting);
+}
+
+ShadowView ShadowViewOf(Vec2 corner, Vec2 size, int texels, const Lighting& lighting) {
+    // Every point seen slides to a height between these two, so the depth range need not follow the camera.
+    const float floor = lighting.floorHeight;
+    const float ceiling = floor + kReceiverHeight;
+    const Mat4 box = glm::orthoLH_NO(corner.x, corner.x + size.x, corner.y, corner.y + size.y, -ceiling - kCasterReach,
+                                     -floor + kSpareRoom);
+    const Vec2 texel = size / static_cast<float>(texels);
+    return {box * ToSunSpace(lighting), std::max(texel.x, texel.y), corner, size};
 }
 
 } // namespace Engine

@@ -26,6 +26,11 @@ void SolidBatcher::AddShadowOnly(MeshItem item, const Bounds& worldBounds) {
     Add(std::move(item), worldBounds, false);
 }
 
+void SolidBatcher::AddPictureOnly(MeshItem item, const Bounds& worldBounds) {
+    item.castsShadows = false;
+    Add(std::move(item), worldBounds);
+}
+
 void SolidBatcher::Add(MeshItem item, const Bounds& worldBounds, bool inPicture) {
     const bool inShadowMap = item.castsShadows && MayShadeTheView(worldBounds);
     if (!inPicture && !inShadowMap) {

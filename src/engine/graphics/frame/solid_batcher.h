@@ -18,6 +18,8 @@ public:
     void Add(MeshItem item, const Bounds& worldBounds);
     /// For a mesh whose picture is drawn elsewhere.
     void AddShadowOnly(MeshItem item, const Bounds& worldBounds);
+    /// For a mesh whose shadow is drawn elsewhere.
+    void AddPictureOnly(MeshItem item, const Bounds& worldBounds);
     /// Writes the draws into the list.
     void Finish();
 

@@ -24,16 +24,22 @@ void StaticBatches::Add(MeshItem item, const Vec3& worldCentre) {
     patch->parts.push_back(std::move(item.part));
 }
 
-void StaticBatches::Flush(SolidBatcher& solids) {
-    std::erase_if(_patches, [](const Patch& patch) { return patch.parts.empty(); });
+bool StaticBatches::Flush(SolidBatcher& solids, std::vector<MeshDraw>& stillCasters) {
+    bool changed = std::erase_if(_patches, [](const Patch& patch) { return patch.parts.empty(); }) > 0;
     for (Patch& patch : _patches) {
         if (patch.parts != patch.joinedParts) {
             patch.joined.part.mesh = Mesh::Combine(patch.parts);
             patch.joinedParts = patch.parts;
+            changed = true;
         }
         patch.parts.clear();
-        solids.Add(patch.joined, patch.joined.part.mesh->LocalBounds());
+        const MeshPtr& mesh = patch.joined.part.mesh;
+        if (patch.joined.castsShadows) {
+            stillCasters.push_back({mesh, RangeFrom(0, mesh->Data().indices), kPlainInstance, patch.joined.shading});
+        }
+        solids.AddPictureOnly(patch.joined, mesh->LocalBounds());
     }
+    return changed;
 }
 
 } // namespace Engine

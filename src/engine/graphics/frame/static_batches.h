@@ -14,8 +14,9 @@ class StaticBatches {
 public:
     /// Every member must be added again each frame.
     void Add(MeshItem item, const Vec3& worldCentre);
-    /// Hands over the joined meshes, and forgets the patches that nothing was added to.
-    void Flush(SolidBatcher& solids);
+    /// Hands the joined meshes to `solids` for the picture, and those that cast shadows to `stillCasters`; forgets the
+    /// patches that nothing was added to. Tells whether any patch came, went or changed since the last flush.
+    bool Flush(SolidBatcher& solids, std::vector<MeshDraw>& stillCasters);
 
 private:
     struct Patch {
