@@ -24,14 +24,16 @@ void Photographer::Finish(Engine::Json& report) {
     if (_path.empty()) {
         return;
     }
-    // The first draw also compiles shaders and uploads meshes, so it is not timed.
-    const Host::DrawStats stats = Draw();
+    // The first draw also compiles shaders, uploads meshes and draws the shadows of what stands still, so it is not
+    // timed, and the figures are those of a later one.
+    Draw();
     _renderer->ReadPixels().SavePng(_path);
 
     Durations draws;
+    Host::DrawStats stats;
     for (int i = 0; i < kTimedDraws; ++i) {
         const double start = WallMilliseconds();
-        Draw();
+        stats = Draw();
         draws.Add(WallMilliseconds() - start);
     }
     report.Set("draw_ms_p50", draws.Percentile(0.5));
