@@ -47,7 +47,13 @@ void RigidBody::MovePosition(Vec3 position) {
         return;
     }
     PhysicsWorld& world = PhysicsWorld::Current();
-    world.Move(*_body, _kinematic ? position : world.Slide(*_body, position), GetTransform().Rotation());
+    if (_kinematic) {
+        world.Move(*_body, position, GetTransform().Rotation());
+        return;
+    }
+    // Speed left over from a push would carry it on in the same step, against the way that it is moved.
+    _body->Rigid().setLinearVelocity({0, 0, 0});
+    world.Move(*_body, world.Slide(*_body, position), GetTransform().Rotation());
 }
 
 void RigidBody::MoveRotation(Quat rotation) {

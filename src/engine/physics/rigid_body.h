@@ -74,7 +74,8 @@ public:
     void SetAngularVelocity(Vec3 velocity);
 
     /// Moves it now, without giving it speed; meant for `OnPhysicsStep`. A dynamic body stops at scenery and kinematic
-    /// bodies and slides along them.
+    /// bodies and slides along them. It also loses the speed that it had, so that in this step it goes only where it is
+    /// moved and where a body that walks into it pushes it.
     void MovePosition(Vec3 position);
     void MoveRotation(Quat rotation);
 

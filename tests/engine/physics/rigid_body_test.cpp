@@ -174,5 +174,26 @@ TEST_F(RigidBodyTest, ACharacterIsHeldByACornerOfThinWallsHoweverFastItRuns) {
     EXPECT_TRUE(runner->GetComponent<RigidBody>()->IsResting());
 }
 
+TEST_F(RigidBodyTest, ACharacterThatWasShovedRunsWhereItIsMoved) {
+    const auto shoved = AddRunner(kZero, kZero);
+    const auto body = shoved->GetComponent<RigidBody>();
+    body->constraints = body->constraints | RigidBodyConstraints::FreezePositionY;
+    body->useGravity = false;
+    shoved->SetEnabled(false);
+    const auto walker = AddRunner({-1, 0, 0}, {2, 0, 0});
+    walker->GetComponent<RigidBody>()->SetKinematic(true);
+    RunFor(0.6s);
+    ASSERT_GT(PositionOf(shoved).x, 0.4f);
+
+    // Running back as fast as it was shoved, it must not stand still.
+    walker->GetObject().SetActive(false);
+    shoved->velocity = {-2, 0, 0};
+    shoved->SetEnabled(true);
+    RunFor(0.1s);
+    const Vec3 start = PositionOf(shoved);
+    RunFor(0.5s);
+    EXPECT_TRUE(Near(PositionOf(shoved), start + Vec3{-1, 0, 0}, 0.05f));
+}
+
 } // namespace
 } // namespace Engine
