@@ -1,7 +1,9 @@
 #include "apps/salon/builders/character_parts.h"
 
+#include "apps/salon/builders/layers.h"
 #include "apps/salon/builders/overhead_signs.h"
 #include "apps/salon/models/supplies.h"
+#include "engine/physics/rigid_body.h"
 #include "salon/supplies/storage.h"
 
 namespace Game::Orchidia {
@@ -11,6 +13,13 @@ Ref<CharacterAnimationControl> AddAnimationControl(Object& character, const Char
     control->animator = rig.animator;
     control->blendDuration = 0.15f;
     return control;
+}
+
+void AddPersonBody(Object& character, int layer, LayerMask noticed) {
+    character.layer = layer;
+    character.AddComponent<CapsuleCollider>(kCharacterRadius, kCharacterHeight, kUp * (kCharacterHeight / 2))
+        ->SetContactLayers(LayerBit(Layer::kPlayer) | noticed);
+    character.AddComponent<RigidBody>(RigidBody::Kind::Kinematic);
 }
 
 Ref<NavAgent> AddWalkingAgent(Object& character, float speed) {

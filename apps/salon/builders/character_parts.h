@@ -13,6 +13,10 @@ namespace Game::Orchidia {
 
 Ref<CharacterAnimationControl> AddAnimationControl(Object& character, const CharacterRig& rig);
 
+/// A body that the player bumps into and that moves only with the character, on `layer`. Triggers on `noticed` notice
+/// it; nothing else does.
+void AddPersonBody(Object& character, int layer, LayerMask noticed = 0);
+
 /// An agent that stops close enough to a seat to hop into it.
 Ref<NavAgent> AddWalkingAgent(Object& character, float speed);
 

@@ -1,6 +1,7 @@
 #include "apps/salon/builders/customer_builder.h"
 
 #include "apps/salon/builders/character_parts.h"
+#include "apps/salon/builders/layers.h"
 #include "apps/salon/builders/overhead_signs.h"
 #include "apps/salon/models/customer_model.h"
 #include "salon/looks/customization.h"
@@ -31,6 +32,7 @@ Ref<Customization> AddCustomization(Object& root, const CustomerModel& model) {
 }
 
 Ref<Customer> BuildCustomer(Object& root, int variant, const CustomerTuning& tuning) {
+    AddPersonBody(root, Layer::kCustomer);
     const CustomerModel model = AddCustomerModel(root, variant);
     Object& overhead = model.rig.overhead->GetObject();
 

@@ -11,7 +11,7 @@ namespace Layer {
 /// Floors, walls and furniture.
 inline constexpr int kScenery = 0;
 inline constexpr int kPlayer = 8;
-/// Workers, whom the storage zones notice.
+/// Workers, whom the storage zones notice, and the cashier.
 inline constexpr int kStaff = 9;
 inline constexpr int kZone = 10;
 inline constexpr int kBill = 11;
@@ -19,6 +19,7 @@ inline constexpr int kBill = 11;
 inline constexpr int kTappable = 12;
 /// Stops the player where customers and workers walk through.
 inline constexpr int kPlayerBarrier = 13;
+inline constexpr int kCustomer = 14;
 } // namespace Layer
 
 /// Makes the object notice the characters on `noticed` who step on a patch of floor of `size` around it.

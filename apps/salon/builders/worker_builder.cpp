@@ -6,8 +6,6 @@
 #include "apps/salon/builders/layers.h"
 #include "apps/salon/builders/overhead_signs.h"
 #include "apps/salon/models/desks.h"
-#include "engine/physics/collider.h"
-#include "engine/physics/rigid_body.h"
 #include "framework/events/event_listener.h"
 #include "salon/workers/worker.h"
 
@@ -18,11 +16,7 @@ constexpr float kFacingCamera = 180;
 constexpr float kPreviewRange = 0.6f;
 
 Ref<Worker> BuildWorker(Object& root, int variant, const WorkerTuning& tuning) {
-    // Storage zones notice this body, and the player walks through it.
-    root.layer = Layer::kStaff;
-    root.AddComponent<CapsuleCollider>(kCharacterRadius, kCharacterHeight, Vec3{0, kCharacterHeight / 2, 0})
-        ->SetTrigger(true);
-    root.AddComponent<RigidBody>(RigidBody::Kind::Kinematic);
+    AddPersonBody(root, Layer::kStaff, LayerBit(Layer::kZone));
 
     const StaffModel model = AddStaffModel(root, StaffRole::Worker, variant);
     const WorkBarView workBar = AddWorkBar(model.rig.overhead->GetObject());

@@ -1,5 +1,6 @@
 #include "salon/characters/player.h"
 
+#include "apps/common/character/character_rig.h"
 #include "engine/storage/save_store.h"
 #include "framework/managers/sound_manager.h"
 #include "salon/camera/camera_manager.h"
@@ -62,6 +63,26 @@ TEST_F(PlayerTest, TheJoystickMovesAndTurnsTheAvatarInEachMovementType) {
         RunFor(1s);
         EXPECT_TRUE(Near(Position(), stop));
         EXPECT_EQ(salon.player->GetMovementState(), MovementState::Idle);
+    }
+}
+
+TEST_F(PlayerTest, TheAvatarCannotWalkThroughSomebodyWhoStands) {
+    Open({.machines = {HairCut}, .workers = 1});
+    const Ref<Customer> customer = Admit({HairCut});
+    ASSERT_TRUE(Reaches(customer, CustomerState::Reception));
+    ASSERT_TRUE(RunUntil([] { return Workers()[0]->GetState() == WorkerState::Idle; }));
+    for (const Ref<Component> person : {Ref<Component>(customer), Ref<Component>(Workers()[0])}) {
+        SCOPED_TRACE(person->GetObject().Path());
+        const Vec3 at = person->GetTransform().Position();
+        salon.player->GetTransform().SetPosition(at - kForward * 1.5f);
+        Steer(kForward);
+        float closest = 1.5f;
+        for (int frame = 0; frame < 60; ++frame) {
+            RunFrames();
+            closest = std::min(closest, Distance(Flat(Position()), Flat(at)));
+        }
+        EXPECT_GT(closest, 2 * kCharacterRadius - 0.02f);
+        EXPECT_TRUE(Near(person->GetTransform().Position(), at));
     }
 }
 
