@@ -17,12 +17,15 @@ namespace Game::Orchidia {
 namespace {
 
 constexpr float kInstant = 1000;
+/// She touches no floor that would slow her, so without it a shove would carry her on across the salon.
+constexpr float kFootGrip = 20;
 
 void AddPhysicalBody(Object& avatar) {
     avatar.AddComponent<CapsuleCollider>(kCharacterRadius, kCharacterHeight, Vec3{0, kCharacterHeight / 2 + 0.02f, 0});
     const auto body = avatar.AddComponent<RigidBody>();
     body->constraints = RigidBodyConstraints::FreezeRotation | RigidBodyConstraints::FreezePositionY;
     body->useGravity = false;
+    body->drag = kFootGrip;
 }
 
 void AddTrail(Object& parent, const Transform& avatar) {
@@ -44,11 +47,15 @@ Ref<Player> AddPlayer(Object& parent, const Placement& start, const PlayerTuning
     Object& avatar = parent.AddChild("Player", start);
     avatar.layer = Layer::kPlayer;
     AddPhysicalBody(avatar);
+    const auto agent = avatar.AddComponent<NavAgent>();
+    agent->radius = kCharacterRadius;
     if (tuning.item.movementType == MovementType::Navmesh) {
-        const auto agent = avatar.AddComponent<NavAgent>();
         agent->offMeshReach = 0;
         agent->angularSpeed = 0;
         agent->acceleration = kInstant;
+    } else {
+        // It walks her nowhere, but the others walk round her as round one another, and do not shove her out of a zone.
+        agent->SetEnabled(false);
     }
     avatar.AddComponent<AudioListener>();
     AddTrail(parent, avatar.GetTransform());

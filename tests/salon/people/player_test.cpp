@@ -9,6 +9,7 @@
 #include "salon/characters/stack.h"
 #include "salon/core/payloads.h"
 #include "salon/economy/currency_manager.h"
+#include "salon/reception/queue.h"
 #include "salon/supplies/storage.h"
 #include "salon/supplies/truck.h"
 #include "salon/zones/transfer_zone.h"
@@ -84,6 +85,24 @@ TEST_F(PlayerTest, TheAvatarCannotWalkThroughSomebodyWhoStands) {
         EXPECT_GT(closest, 2 * kCharacterRadius - 0.02f);
         EXPECT_TRUE(Near(person->GetTransform().Position(), at));
     }
+}
+
+TEST_F(PlayerTest, ACustomerWalksRoundTheAvatarAndPushesHerOnlyOffItsOwnSpot) {
+    Open({.machines = {HairCut}});
+    const Vec3 inTheWay{-6, 0, -7};
+    salon.player->GetTransform().SetPosition(inTheWay);
+    const Ref<Customer> first = Admit({HairCut});
+    ASSERT_TRUE(Reaches(first, CustomerState::Reception));
+    EXPECT_TRUE(Near(Position(), inTheWay, 0.05f));
+
+    salon.player->GetTransform().SetPosition(salon.reception->queue->queuePoints[1]->Position());
+    const Ref<Customer> second = Admit({HairCut});
+    ASSERT_TRUE(Reaches(second, CustomerState::Reception));
+    RunFor(0.5s);
+    const Vec3 pushed = Position();
+    RunFor(1s);
+    EXPECT_TRUE(Near(Position(), pushed, 0.01f));
+    EXPECT_GT(Distance(Flat(Position()), Flat(second->GetTransform().Position())), 2 * kCharacterRadius - 0.02f);
 }
 
 TEST_F(PlayerTest, TheAvatarStandsStillDuringACameraShow) {
