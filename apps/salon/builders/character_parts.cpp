@@ -15,9 +15,9 @@ Ref<CharacterAnimationControl> AddAnimationControl(Object& character, const Char
     return control;
 }
 
-void AddPersonBody(Object& character, int layer, LayerMask noticed) {
-    character.layer = layer;
-    character.AddComponent<CapsuleCollider>(kCharacterRadius, kCharacterHeight, kUp * (kCharacterHeight / 2))
+void AddPersonBody(Object& character, Object& bulk, int layer, LayerMask noticed) {
+    bulk.layer = layer;
+    bulk.AddComponent<CapsuleCollider>(kCharacterRadius, kCharacterHeight, kUp * (kCharacterHeight / 2))
         ->SetContactLayers(LayerBit(Layer::kPlayer) | noticed);
     character.AddComponent<RigidBody>(RigidBody::Kind::Kinematic);
 }

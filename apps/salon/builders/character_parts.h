@@ -13,9 +13,9 @@ namespace Game::Orchidia {
 
 Ref<CharacterAnimationControl> AddAnimationControl(Object& character, const CharacterRig& rig);
 
-/// A body that the player bumps into and that moves only with the character, on `layer`. Triggers on `noticed` notice
-/// it; nothing else does.
-void AddPersonBody(Object& character, int layer, LayerMask noticed = 0);
+/// Makes `bulk`, the character's object or the part of its figure that sits down, a capsule that the player bumps into,
+/// and the character a body that only goes where it is put. It is on `layer`, and triggers on `noticed` notice it.
+void AddPersonBody(Object& character, Object& bulk, int layer, LayerMask noticed = 0);
 
 /// An agent that stops close enough to a seat to hop into it.
 Ref<NavAgent> AddWalkingAgent(Object& character, float speed);

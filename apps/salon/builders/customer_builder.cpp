@@ -32,9 +32,11 @@ Ref<Customization> AddCustomization(Object& root, const CustomerModel& model) {
 }
 
 Ref<Customer> BuildCustomer(Object& root, int variant, const CustomerTuning& tuning) {
-    AddPersonBody(root, Layer::kCustomer);
     const CustomerModel model = AddCustomerModel(root, variant);
     Object& overhead = model.rig.overhead->GetObject();
+    const Ref<Transform> base = model.rig.figure->GetTransform().Find(Joint::kBase);
+    // The body sits down with her, so that she leaves the floor in front of her seat free.
+    AddPersonBody(root, base->GetObject(), Layer::kCustomer);
 
     const auto customer = root.AddComponent<Customer>();
     customer->animationControl = AddAnimationControl(root, model.rig);
@@ -42,7 +44,7 @@ Ref<Customer> BuildCustomer(Object& root, int variant, const CustomerTuning& tun
     customer->agent = AddWalkingAgent(root, tuning.walkSpeed);
     const auto seated = root.AddComponent<StandsUpFirst>();
     seated->agent = customer->agent;
-    seated->figureBase = model.rig.figure->GetTransform().Find("Base");
+    seated->figureBase = base;
     customer->router = root.AddComponent<CustomerRouter>();
     customer->expectationCare = AddWishBubble(overhead);
     customer->feedbackPopUp = AddNoSeatBubble(overhead);

@@ -48,7 +48,7 @@ Ref<WaitingRoom> AddWaitingRoom(Object& parent, const std::vector<Vec3>& chairs,
 
 Ref<Cashier> AddCashier(Object& standPoint) {
     Object& root = standPoint.AddChild("Cashier");
-    AddPersonBody(root, Layer::kStaff);
+    AddPersonBody(root, root, Layer::kStaff);
     const StaffModel model = AddStaffModel(root, StaffRole::Cashier);
     const WorkBarView workBar = AddWorkBar(model.rig.overhead->GetObject());
 

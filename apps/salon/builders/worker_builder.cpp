@@ -16,7 +16,7 @@ constexpr float kFacingCamera = 180;
 constexpr float kPreviewRange = 0.6f;
 
 Ref<Worker> BuildWorker(Object& root, int variant, const WorkerTuning& tuning) {
-    AddPersonBody(root, Layer::kStaff, LayerBit(Layer::kZone));
+    AddPersonBody(root, root, Layer::kStaff, LayerBit(Layer::kZone));
 
     const StaffModel model = AddStaffModel(root, StaffRole::Worker, variant);
     const WorkBarView workBar = AddWorkBar(model.rig.overhead->GetObject());

@@ -87,6 +87,17 @@ TEST_F(PlayerTest, TheAvatarCannotWalkThroughSomebodyWhoStands) {
     }
 }
 
+TEST_F(PlayerTest, ASeatedCustomerLeavesTheFloorInFrontOfHerMachineFree) {
+    Open({.machines = {HairCut}});
+    const Ref<Customer> customer = Seat({HairCut});
+    RunFor(1s);
+    const Vec3 entry = customer->GetTransform().Position();
+    salon.player->GetTransform().SetPosition(entry - kRight * 1.5f);
+    Steer(kRight);
+    RunFor(0.75s);
+    EXPECT_GT(Position().x, entry.x + 1);
+}
+
 TEST_F(PlayerTest, ACustomerWalksRoundTheAvatarAndPushesHerOnlyOffItsOwnSpot) {
     Open({.machines = {HairCut}});
     const Vec3 inTheWay{-6, 0, -7};
