@@ -8,6 +8,7 @@
 #include "engine/core/app.h"
 #include "engine/device/screen.h"
 #include "engine/graphics/frame/frame_builder.h"
+#include "engine/graphics/frame/merged_copies.h"
 #include "engine/graphics/frame/shadow_view.h"
 #include "engine/graphics/frame/static_batches.h"
 #include "engine/graphics/frame/still_shadows.h"
@@ -50,6 +51,7 @@ struct Graphics::Workspace {
     DrawList list;
     StaticBatches statics;
     StillShadowWindow stillShadows;
+    MergedCopies copies;
     GlyphAtlas glyphs;
 };
 
@@ -62,12 +64,13 @@ const DrawList& Graphics::BuildFrame() {
         _workspace = std::make_unique<Workspace>(_app.Get<Fonts>());
     }
     DrawList& list = _workspace->list;
+    _workspace->copies.Begin(list.merged);
     list.Clear();
     SetScreen(list, _app.Host<IScreen>().Size());
     const Ref<Camera> camera = Camera::Main();
     const std::optional<ShadowView> shadows = camera ? SetView(list, *camera, lighting) : std::nullopt;
 
-    FrameBuilder frame(list, static_cast<bool>(camera), _workspace->statics, _workspace->glyphs);
+    FrameBuilder frame(list, static_cast<bool>(camera), _workspace->statics, _workspace->copies, _workspace->glyphs);
     if (camera) {
         for (Renderer* renderer : _renderers) {
             Guarded(renderer, [&] { renderer->Submit(frame); });

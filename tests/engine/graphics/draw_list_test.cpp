@@ -1,5 +1,7 @@
 #include "engine/graphics/draw_list.h"
 
+#include <algorithm>
+
 #include "engine/camera/camera.h"
 #include "engine/graphics/graphics.h"
 #include "engine/graphics/mesh_renderer.h"
@@ -88,6 +90,44 @@ TEST_F(DrawListTest, ACrowdOfManyColoursTakesOneMergedAndOneInstancedDraw) {
     EXPECT_EQ(list.shadowCasters.size(), 2U);
     EXPECT_EQ(Cubes(list.solids), 300);
     EXPECT_EQ(list.merged.indices.size(), 150U * 36);
+}
+
+TEST_F(DrawListTest, MergedMeshesFollowTheirRenderersFromFrameToFrame) {
+    const MeshPtr cube = Cube();
+    const auto still = Show(cube, {.at = {-1, 0, 0}});
+    const auto moving = Show(cube, {.at = {1, 0, 2}});
+    // Each run of a cube's indices, from left to right: where its corners are and what colour they have.
+    const auto merged = [] {
+        const MeshData& triangles = Frame().merged;
+        std::vector<std::pair<Bounds, Color32>> cubes;
+        for (std::size_t first = 0; first + 36 <= triangles.indices.size(); first += 36) {
+            Bounds box;
+            for (const std::uint32_t index : std::span(triangles.indices).subspan(first, 36)) {
+                box.Include(triangles.vertices[index].position);
+            }
+            cubes.emplace_back(box, triangles.vertices[triangles.indices[first]].color);
+        }
+        std::ranges::sort(cubes, {}, [](const auto& cube) { return cube.first.min.x; });
+        return cubes;
+    };
+    const auto expect = [](const std::vector<std::pair<Bounds, Color32>>& cubes, Vec3 left, Color32 leftColor,
+                           Vec3 right) {
+        ASSERT_EQ(cubes.size(), 2U);
+        for (const auto& [box, color] : cubes) {
+            EXPECT_TRUE(Near(box.Size(), kOne));
+        }
+        EXPECT_TRUE(Near(cubes[0].first.Center(), left));
+        EXPECT_EQ(cubes[0].second, leftColor);
+        EXPECT_TRUE(Near(cubes[1].first.Center(), right));
+        EXPECT_EQ(cubes[1].second, Color32());
+    };
+
+    expect(merged(), {-1, 0, 0}, Color32(), {1, 0, 2});
+    // Nearer the camera, it now comes first in the merged triangles, and the one that stood still after it.
+    moving->GetTransform().SetPosition({1, 0, -2});
+    expect(merged(), {-1, 0, 0}, Color32(), {1, 0, -2});
+    still->properties.baseColor = Color{1, 0, 0};
+    expect(merged(), {-1, 0, 0}, Color32(255, 0, 0), {1, 0, -2});
 }
 
 TEST_F(DrawListTest, StaticMeshesAreJoinedOnceAndAgainWhenOneChanges) {

@@ -20,11 +20,12 @@ ShadowEdge ShadowEdgeOn(const MeshOptions& options) {
 
 } // namespace
 
-FrameBuilder::FrameBuilder(DrawList& list, bool hasCamera, StaticBatches& statics, GlyphAtlas& glyphs)
+FrameBuilder::FrameBuilder(DrawList& list, bool hasCamera, StaticBatches& statics, MergedCopies& copies,
+                           GlyphAtlas& glyphs)
     : _list(list),
       _statics(statics),
       _view(list.viewProjection),
-      _solids(list),
+      _solids(list, copies),
       _layers(list, hasCamera),
       _painter(_layers, glyphs) {
     _list.instances.assign(1, MeshInstance());

@@ -6,6 +6,7 @@
 
 namespace Engine {
 
+class MergedCopies;
 class StaticBatches;
 
 /// How a mesh takes part in a frame, beyond its material.
@@ -18,8 +19,9 @@ struct MeshOptions {
 /// Takes what the renderers submit, sends each thing to the pass that its material asks for, and fills a draw list.
 class FrameBuilder {
 public:
-    /// `list` has its camera, lighting and projections set, and nothing to draw yet.
-    FrameBuilder(DrawList& list, bool hasCamera, StaticBatches& statics, GlyphAtlas& glyphs);
+    /// `list` has its camera, lighting and projections set, and nothing to draw yet; `copies` has begun on it. The
+    /// statics, copies and glyphs are kept from frame to frame.
+    FrameBuilder(DrawList& list, bool hasCamera, StaticBatches& statics, MergedCopies& copies, GlyphAtlas& glyphs);
 
     /// The part's tint stands in for the material's colour.
     void AddMesh(MeshPart part, const Material& material, const MeshOptions& options);

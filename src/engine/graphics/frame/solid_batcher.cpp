@@ -4,6 +4,8 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "engine/graphics/frame/merged_copies.h"
+
 namespace Engine {
 namespace {
 
@@ -12,7 +14,8 @@ constexpr std::size_t kVerticesWorthADraw = 1500;
 
 } // namespace
 
-SolidBatcher::SolidBatcher(DrawList& list) : _list(list), _view(list.viewProjection) {
+SolidBatcher::SolidBatcher(DrawList& list, MergedCopies& copies)
+    : _list(list), _copies(copies), _view(list.viewProjection) {
     if (list.lighting.HasShadows()) {
         _sunView.emplace(list.shadowProjection);
     }
@@ -109,7 +112,7 @@ void SolidBatcher::Write(Batch& batch) {
         if (batch.mesh) {
             _list.instances.push_back(ToInstance(entry->part));
         } else {
-            _list.merged.Append(entry->part.mesh->Data(), entry->part.transform, entry->part.tint);
+            _copies.Append(_list.merged, entry->part);
         }
         const std::uint32_t added = written() - before;
         picture.count += entry->passes == Passes::Shadow ? 0 : added;

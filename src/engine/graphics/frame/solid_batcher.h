@@ -8,12 +8,14 @@
 
 namespace Engine {
 
+class MergedCopies;
+
 /// Culls a frame's solid meshes and shadow casters and turns them into few draws: a large or much-repeated mesh is
 /// drawn instanced, and all the others of one shading are merged into one run of world-space triangles.
 class SolidBatcher {
 public:
-    /// The list's camera and shadow projections must be set.
-    explicit SolidBatcher(DrawList& list);
+    /// The list's camera and shadow projections must be set, and `copies` begun on its merged triangles.
+    SolidBatcher(DrawList& list, MergedCopies& copies);
 
     void Add(MeshItem item, const Bounds& worldBounds);
     /// For a mesh whose picture is drawn elsewhere.
@@ -53,6 +55,7 @@ private:
     void Write(Batch& batch);
 
     DrawList& _list;
+    MergedCopies& _copies;
     Frustum _view;
     std::optional<Frustum> _sunView;
     std::vector<Group> _groups;
