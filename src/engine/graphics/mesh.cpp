@@ -1,11 +1,25 @@
 #include "engine/graphics/mesh.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <stdexcept>
 
 #include <glm/matrix.hpp>
 
 namespace Engine {
+namespace {
+
+/// Unlike `==`, tells 0 from -0, which may turn out differently.
+bool SameBits(const Vec3& a, const Vec3& b) {
+    const auto bits = [](const Vec3& v) {
+        return std::array{std::bit_cast<std::uint32_t>(v.x), std::bit_cast<std::uint32_t>(v.y),
+                          std::bit_cast<std::uint32_t>(v.z)};
+    };
+    return bits(a) == bits(b);
+}
+
+} // namespace
 
 void MeshData::Append(const MeshData& other, const Mat4& transform, const Color& tint) {
     const Vec3 x(transform[0]);
@@ -15,20 +29,35 @@ void MeshData::Append(const MeshData& other, const Mat4& transform, const Color&
     const bool mirrors = Mirrors(transform);
     // The cofactors turn normals as the inverse transpose does, and exist for a flattened mesh too.
     const glm::mat3 turn = glm::mat3(glm::cross(y, z), glm::cross(z, x), glm::cross(x, y)) * (mirrors ? -1.0f : 1.0f);
+    const auto turned = [&](const Vec3& normal) {
+        const Vec3 turnedNormal = turn * normal;
+        const float squared = glm::dot(turnedNormal, turnedNormal);
+        return squared > 0.0f ? turnedNormal * glm::inversesqrt(squared) : normal;
+    };
     const bool tinted = tint != kWhite;
 
     const std::size_t firstVertex = vertices.size();
     const std::size_t vertexCount = other.vertices.size();
     vertices.resize(firstVertex + vertexCount);
+    // Neighbouring vertices mostly share their normal and their colour, which cost the most to work out.
+    Vec3 normalIn;
+    Vec3 normalOut;
+    Color32 colorIn;
+    Color32 colorOut;
     for (std::size_t i = 0; i < vertexCount; ++i) {
         Vertex vertex = other.vertices[i];
         vertex.position = x * vertex.position.x + y * vertex.position.y + z * vertex.position.z + origin;
-        const Vec3 normal = turn * vertex.normal;
-        if (const float squared = glm::dot(normal, normal); squared > 0.0f) {
-            vertex.normal = normal * glm::inversesqrt(squared);
+        if (i == 0 || !SameBits(vertex.normal, normalIn)) {
+            normalIn = vertex.normal;
+            normalOut = turned(vertex.normal);
         }
+        vertex.normal = normalOut;
         if (tinted) {
-            vertex.color = vertex.color.ToColor() * tint;
+            if (i == 0 || vertex.color != colorIn) {
+                colorIn = vertex.color;
+                colorOut = vertex.color.ToColor() * tint;
+            }
+            vertex.color = colorOut;
         }
         vertices[firstVertex + i] = vertex;
     }
