@@ -40,11 +40,17 @@ void MergedCopies::Begin(MeshData& merged) {
     merged.indices.clear();
     std::swap(_copiesBefore, _copies);
     _copies.clear();
-    _keysBefore.clear();
+    // Open addressing, at most half full, by the key's top bits: those depend on all of a part's bits.
+    const std::size_t slots = std::bit_ceil(2 * _copiesBefore.size() + 1);
+    _slots.assign(slots, kNoCopy);
+    _shift = 64 - std::countr_zero(slots);
     for (std::uint32_t i = 0; i < _copiesBefore.size(); ++i) {
-        _keysBefore.emplace_back(KeyOf(_copiesBefore[i].mesh, _copiesBefore[i].bits), i);
+        std::size_t at = SlotOf(_copiesBefore[i].key);
+        while (_slots[at] != kNoCopy) {
+            at = (at + 1) & (slots - 1);
+        }
+        _slots[at] = i;
     }
-    std::ranges::sort(_keysBefore);
 }
 
 void MergedCopies::Append(MeshData& merged, const MeshPart& part) {
@@ -52,7 +58,8 @@ void MergedCopies::Append(MeshData& merged, const MeshPart& part) {
               .bits = BitsOf(part),
               .vertices = {static_cast<std::uint32_t>(merged.vertices.size()), 0},
               .indices = {static_cast<std::uint32_t>(merged.indices.size()), 0}};
-    if (const Copy* before = Find(copy.mesh, copy.bits, KeyOf(copy.mesh, copy.bits))) {
+    copy.key = KeyOf(copy.mesh, copy.bits);
+    if (const Copy* before = Find(copy)) {
         const auto vertices = std::span(_before.vertices).subspan(before->vertices.first, before->vertices.count);
         merged.vertices.resize(copy.vertices.first + vertices.size());
         // A vertex is plain floats and bytes, but glm's vectors set themselves to zero when made, and so count as not
@@ -72,14 +79,19 @@ void MergedCopies::Append(MeshData& merged, const MeshPart& part) {
     _copies.push_back(std::move(copy));
 }
 
-const MergedCopies::Copy* MergedCopies::Find(const MeshPtr& mesh, const Bits& bits, std::uint64_t key) const {
-    for (auto at = std::ranges::lower_bound(_keysBefore, std::pair(key, std::uint32_t{0}));
-         at != _keysBefore.end() && at->first == key; ++at) {
-        if (const Copy& copy = _copiesBefore[at->second]; copy.mesh == mesh && copy.bits == bits) {
+const MergedCopies::Copy* MergedCopies::Find(const Copy& wanted) const {
+    for (std::size_t at = SlotOf(wanted.key); _slots[at] != kNoCopy; at = (at + 1) & (_slots.size() - 1)) {
+        if (const Copy& copy = _copiesBefore[_slots[at]];
+            copy.key == wanted.key && copy.mesh == wanted.mesh && copy.bits == wanted.bits) {
             return &copy;
         }
     }
     return nullptr;
+}
+
+std::size_t MergedCopies::SlotOf(std::uint64_t key) const {
+    // Shifting by 64 is undefined, and there is a single slot then.
+    return _shift < 64 ? static_cast<std::size_t>(key >> _shift) : 0;
 }
 
 } // namespace Engine

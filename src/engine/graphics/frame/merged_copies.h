@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 #include "engine/graphics/draw_list.h"
@@ -26,16 +25,23 @@ private:
         /// Held on to, so that no other mesh can take its place in memory.
         MeshPtr mesh;
         Bits bits;
+        /// A hash of the mesh and the bits.
+        std::uint64_t key = 0;
         DrawRange vertices;
         DrawRange indices;
     };
 
-    const Copy* Find(const MeshPtr& mesh, const Bits& bits, std::uint64_t key) const;
+    static constexpr std::uint32_t kNoCopy = ~std::uint32_t{0};
+
+    /// The copy made in the frame before of the same mesh, transform and tint.
+    const Copy* Find(const Copy& wanted) const;
+    std::size_t SlotOf(std::uint64_t key) const;
 
     MeshData _before;
     std::vector<Copy> _copiesBefore;
-    /// The key of each of `_copiesBefore` and where it stands there, in order.
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> _keysBefore;
+    /// Where each of `_copiesBefore` stands there, by key; `kNoCopy` in the free slots.
+    std::vector<std::uint32_t> _slots{kNoCopy};
+    int _shift = 64;
     std::vector<Copy> _copies;
 };
 
