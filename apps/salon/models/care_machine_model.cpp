@@ -35,10 +35,15 @@ CareMachineModel AddCareMachineModel(Object& parent, CareType care) {
     const CareLayout layout = LayoutOf(care);
     Object& machine = parent.AddChild("Machine");
     const Looks looks = AddLooks(machine, [&](Object& look, Finish finish) {
-        Object& body = AddModel(look, "Model", MeshOf(MachineBody, care, finish))->GetObject();
+        // The body and the rug stand still but when the machine pops up; its moving part is apart.
+        const auto body = AddModel(look, "Model", MeshOf(MachineBody, care, finish));
+        body->isStatic = true;
         const Livery livery(finish, design.plainColor);
-        AddModel(look, "Rug", MeshOf(Rug, livery))->castsShadows = false;
-        Object& moving = AddModel(body, "Moving", MeshOf(design.movingPart, livery), {.at = design.pivot})->GetObject();
+        const auto rug = AddModel(look, "Rug", MeshOf(Rug, livery));
+        rug->castsShadows = false;
+        rug->isStatic = true;
+        Object& moving =
+            AddModel(body->GetObject(), "Moving", MeshOf(design.movingPart, livery), {.at = design.pivot})->GetObject();
         if (design.lamps) {
             AddModel(moving, "Lamps", MeshOf(design.lamps))->material = Material::Create({.lit = false});
         }

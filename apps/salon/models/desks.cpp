@@ -127,7 +127,9 @@ Model ReceptionDesk(Finish finish) {
 }
 
 ReceptionModel AddReceptionModel(Object& parent) {
-    const auto addDesk = [](Object& look, Finish finish) { AddModel(look, "Model", MeshOf(ReceptionDesk, finish)); };
+    const auto addDesk = [](Object& look, Finish finish) {
+        AddModel(look, "Model", MeshOf(ReceptionDesk, finish))->isStatic = true;
+    };
     return {
         .looks = AddLooks(parent.AddChild("Desk"), addDesk),
         .workPoint = AddAnchor(parent, "WorkPoint", {0, 0, 0.95f}, 180),
@@ -137,13 +139,13 @@ ReceptionModel AddReceptionModel(Object& parent) {
 }
 
 WaitingChairModel AddWaitingChairModel(Object& parent, Color color) {
-    AddModel(parent, "Chair", MeshOf(Armchair, color));
+    AddModel(parent, "Chair", MeshOf(Armchair, color))->isStatic = true;
     return {AddAnchor(parent, "SitPoint", {0, 0, kWaitingChairHips.z - 0.04f}, 180),
             Footprint(-0.47f, 0.47f, -0.35f, 0.45f)};
 }
 
 StarDeskModel AddStarDeskModel(Object& parent) {
-    AddModel(parent, "Desk", MeshOf(StarCounter));
+    AddModel(parent, "Desk", MeshOf(StarCounter))->isStatic = true;
     // The customer waves goodbye with the desk behind her, to the salon and to the door.
     StarDeskModel desk{.waitingPoint = AddAnchor(parent, "WaitingPoint", {0, 0, -1.2f}, 180),
                        .obstacle = Footprint(-1, 1, -0.7f, 0.7f)};
@@ -175,12 +177,12 @@ Model CashierDesk() {
 }
 
 StaffPlaceModel AddCashierDeskModel(Object& parent) {
-    AddModel(parent, "Desk", MeshOf(CashierDesk));
+    AddModel(parent, "Desk", MeshOf(CashierDesk))->isStatic = true;
     return {AddAnchor(parent, "StandPoint", {0, 0, 0.85f}, 180), Footprint(-0.7f, 0.7f, -0.35f, 0.35f)};
 }
 
 StaffPlaceModel AddWorkersCornerModel(Object& parent) {
-    AddModel(parent, "Corner", MeshOf(WorkersCorner));
+    AddModel(parent, "Corner", MeshOf(WorkersCorner))->isStatic = true;
     return {AddAnchor(parent, "StandPoint", {0, 0, -0.9f}, 180), Footprint(-1.6f, 1.6f, -0.3f, 0.3f)};
 }
 

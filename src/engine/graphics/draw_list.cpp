@@ -12,6 +12,7 @@ void DrawList::Clear() {
     shadowCasters.clear();
     stillShadows = {};
     stillCasters.clear();
+    stillRedrawn.clear();
     solids.clear();
     layered.clear();
     overlay.clear();

@@ -80,8 +80,13 @@ struct StillShadows {
     Mat4 projection{1.0f};
     /// Where the frame's shadow map begins in the still map, in texels along x and y.
     std::array<int, 2> offset{0, 0};
-    /// Unique to one drawing of the still map: when it differs from the last one drawn, draw `stillCasters` anew.
+    /// Unique to one drawing of the still map: when it differs from the last one drawn, draw the still map anew.
     std::uint64_t revision = 0;
+    /// The revision that this one differs from only in `changed`, or 0. A renderer that has drawn that one need only
+    /// draw `changed` anew, from `stillRedrawn`; any other draws all of `stillCasters`.
+    std::uint64_t amends = 0;
+    /// Texels of the still map from x0, y0 up to x1, y1, not including those.
+    std::array<int, 4> changed{0, 0, 0, 0};
 };
 /// The texels across which a distance field runs from 0 (far outside) through 0.5 (the edge) to 1.
 inline constexpr float kDistanceFieldRange = 20.0f;
@@ -113,6 +118,8 @@ struct DrawList {
     StillShadows stillShadows;
     /// Every mesh that stands still and casts a shadow, in a mesh of its own.
     std::vector<MeshDraw> stillCasters;
+    /// Of `stillCasters`, the places of those that reach into the still map's `changed` texels.
+    std::vector<std::uint32_t> stillRedrawn;
     /// Near to far.
     std::vector<MeshDraw> solids;
     /// See-through things and late render queues, in painting order.

@@ -77,9 +77,9 @@ const DrawList& Graphics::BuildFrame() {
         }
     }
     Guarded(_app, [&] { onPaint.Raise(frame.GetPainter()); });
-    const bool stillChanged = frame.Finish();
+    const StillCasters stillCasters = frame.Finish();
     if (shadows) {
-        list.stillShadows = _workspace->stillShadows.Follow(*shadows, lighting, stillChanged);
+        _workspace->stillShadows.Follow(*shadows, lighting, stillCasters, list);
     }
     return list;
 }

@@ -1,5 +1,7 @@
 #include "engine/graphics/mesh_renderer.h"
 
+#include <algorithm>
+
 #include "engine/graphics/frame/frame_builder.h"
 
 namespace Engine {
@@ -13,10 +15,21 @@ Bounds MeshRenderer::WorldBounds() const {
 }
 
 void MeshRenderer::Submit(FrameBuilder& frame) {
-    if (mesh) {
-        frame.AddMesh({mesh, GetTransform().WorldMatrix(), BaseColor()}, SharedMaterial(),
-                      {castsShadows, receivesShadows, isStatic});
+    if (!mesh) {
+        return;
     }
+    const Mat4 place = GetTransform().WorldMatrix();
+    const Color tint = BaseColor();
+    if (isStatic) {
+        // Joining anew each frame while it moves would cost more than drawing it apart.
+        const bool moved = _submitted && (place != _lastPlace || tint != _lastTint);
+        _stillFrames = moved ? 0 : std::min(_stillFrames + 1, kSettlingFrames);
+        _lastPlace = place;
+        _lastTint = tint;
+        _submitted = true;
+    }
+    frame.AddMesh({mesh, place, tint}, SharedMaterial(),
+                  {castsShadows, receivesShadows, isStatic && _stillFrames >= kSettlingFrames});
 }
 
 } // namespace Engine

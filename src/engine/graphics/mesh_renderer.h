@@ -16,12 +16,21 @@ public:
     /// fall on them get softer edges.
     bool castsShadows = true;
     bool receivesShadows = true;
-    /// A promise that it seldom moves, shows, hides or changes, so that it can be joined with its neighbours once.
-    /// Breaking the promise costs only time.
+    /// A promise that it seldom moves, shows, hides or changes, so that it can be joined with its neighbours once and
+    /// its shadow drawn once. Breaking the promise costs only time: one that moves or changes its colour is drawn as
+    /// any other until it has stood still for `kSettlingFrames`.
     bool isStatic = false;
+
+    static constexpr int kSettlingFrames = 30;
 
     Bounds WorldBounds() const override;
     void Submit(FrameBuilder& frame) override;
+
+private:
+    Mat4 _lastPlace{1.0f};
+    Color _lastTint;
+    int _stillFrames = kSettlingFrames;
+    bool _submitted = false;
 };
 
 } // namespace Engine

@@ -60,21 +60,31 @@ private:
         if (!list.HasShadows()) {
             return;
         }
+        const StillShadows& still = list.stillShadows;
         const bool withStill = !list.stillCasters.empty();
-        if (withStill && _shadowMap.IsStale(list.stillShadows.revision)) {
-            _shadowMap.BeginStill(list.stillShadows.revision);
-            DrawShadows(list.stillCasters, true);
+        if (withStill && still.revision != _shadowMap.StillRevision()) {
+            if (still.amends != 0 && still.amends == _shadowMap.StillRevision()) {
+                _shadowMap.BeginStill(still.revision, &still.changed);
+                for (const std::uint32_t place : list.stillRedrawn) {
+                    DrawShadow(list.stillCasters[place], true);
+                }
+            } else {
+                _shadowMap.BeginStill(still.revision, nullptr);
+                for (const MeshDraw& draw : list.stillCasters) {
+                    DrawShadow(draw, true);
+                }
+            }
         }
-        _shadowMap.Begin(withStill, list.stillShadows.offset);
-        DrawShadows(list.shadowCasters, false);
+        _shadowMap.Begin(withStill, still.offset);
+        for (const MeshDraw& draw : list.shadowCasters) {
+            DrawShadow(draw, false);
+        }
     }
 
-    void DrawShadows(const std::vector<MeshDraw>& casters, bool still) {
-        for (const MeshDraw& draw : casters) {
-            _meshes.DrawShadow(draw, still);
-            ++_stats.drawCalls;
-            _stats.shadowTriangles += TriangleCount(draw);
-        }
+    void DrawShadow(const MeshDraw& draw, bool still) {
+        _meshes.DrawShadow(draw, still);
+        ++_stats.drawCalls;
+        _stats.shadowTriangles += TriangleCount(draw);
     }
 
     void DrawWorld(const DrawList& list) {

@@ -45,11 +45,17 @@ ShadowMap::ShadowMap() : _frame(Engine::kShadowMapSize), _still(Engine::kStillSh
     glActiveTexture(GL_TEXTURE0);
 }
 
-void ShadowMap::BeginStill(std::uint64_t revision) {
+void ShadowMap::BeginStill(std::uint64_t revision, const std::array<int, 4>* changed) {
     constexpr int kSize = Engine::kStillShadowMapSize;
     glBindFramebuffer(GL_FRAMEBUFFER, _still.Framebuffer().Name());
     glViewport(0, 0, kSize, kSize);
-    glDisable(GL_SCISSOR_TEST);
+    if (changed != nullptr) {
+        const auto [x0, y0, x1, y1] = *changed;
+        glScissor(x0, y0, x1 - x0, y1 - y0);
+        glEnable(GL_SCISSOR_TEST);
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     _stillRevision = revision;

@@ -30,10 +30,10 @@ public:
 
     ShadowMap();
 
-    /// Whether the still map must be drawn for `revision`.
-    bool IsStale(std::uint64_t revision) const { return revision != _stillRevision; }
-    /// Clears the still map and makes it the target.
-    void BeginStill(std::uint64_t revision);
+    /// The revision of the still map as it was last drawn.
+    std::uint64_t StillRevision() const { return _stillRevision; }
+    /// Clears the still map, or only the texels from x0, y0 up to x1, y1 when given, and makes it the target.
+    void BeginStill(std::uint64_t revision, const std::array<int, 4>* changed);
     /// Clears the frame's map, copies what stands still into it from `offset` in the still map when `withStill`, and
     /// makes it the target.
     void Begin(bool withStill, const std::array<int, 2>& offset);

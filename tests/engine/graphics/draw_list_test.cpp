@@ -141,8 +141,19 @@ TEST_F(DrawListTest, StaticMeshesAreJoinedOnceAndAgainWhenOneChanges) {
     ASSERT_TRUE(joined);
     EXPECT_EQ(Frame().solids[0].mesh, joined);
 
+    // One that moves is drawn apart until it has stood still for a while, and is then joined again.
+    const auto joinedTop = [] {
+        const std::vector<MeshDraw>& solids = Frame().solids;
+        const auto joined = std::ranges::find_if(solids, [](const MeshDraw& draw) { return draw.mesh != nullptr; });
+        return joined == solids.end() ? 0.0f : joined->mesh->LocalBounds().max.y;
+    };
     last->GetTransform().SetPosition({1, 2, 1});
-    EXPECT_FLOAT_EQ(Frame().solids[0].mesh->LocalBounds().max.y, 2.5f);
+    EXPECT_EQ(Cubes(Frame().solids), 100);
+    EXPECT_FLOAT_EQ(joinedTop(), 0.5f);
+    for (int frame = 0; frame < MeshRenderer::kSettlingFrames; ++frame) {
+        Frame();
+    }
+    EXPECT_FLOAT_EQ(joinedTop(), 2.5f);
     last->SetEnabled(false);
     EXPECT_EQ(Cubes(Frame().solids), 99);
 }

@@ -138,12 +138,20 @@ TEST_F(OffscreenRendererTest, ShadowsOfWhatStandsStillFollowTheCameraAndTheirCas
     expectShadow(1.5f, 0);
     // Far away, the still map moves too.
     expectShadow(-60, -60);
-    // A mesh that breaks its promise to stand still takes its shadow along.
+    // A mesh that breaks its promise to stand still takes its shadow along, and only its part of the map is drawn anew.
+    const auto other = Show({.at = {-60, 1, 4}, .scale = {4, 2, 2}});
+    other->isStatic = true;
+    const auto expectOtherShadow = [&] { EXPECT_LT(Seen({-57.18f, 0, 4.6f}).g, peach.g * 0.9f); };
+    expectShadow(-60, -60);
+    expectOtherShadow();
     expectShadow(-60, -62.5f);
+    expectOtherShadow();
+    EXPECT_LT(stats.shadowTriangles, 24);
     EXPECT_TRUE(Shows({-57.18f, 0, 0.6f}, peach));
     box->GetObject().SetActive(false);
     Draw();
     EXPECT_TRUE(Shows({-62.5f + 2.82f, 0, 0.6f}, peach));
+    expectOtherShadow();
 }
 
 TEST_F(OffscreenRendererTest, SlantedEdgesAreSmoothedAndFlatAreasKeepTheirColour) {

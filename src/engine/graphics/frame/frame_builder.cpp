@@ -58,14 +58,15 @@ void FrameBuilder::AddMesh(MeshPart part, const Material& material, const MeshOp
     }
 }
 
-bool FrameBuilder::Finish() {
-    const bool stillChanged = _statics.Flush(_solids, _list.stillCasters);
+StillCasters FrameBuilder::Finish() {
+    StillCasters stillCasters;
+    _statics.Flush(_solids, _list.stillCasters, stillCasters);
     if (!_list.lighting.HasShadows()) {
         _list.stillCasters.clear();
     }
     _solids.Finish();
     _layers.Finish();
-    return stillChanged;
+    return stillCasters;
 }
 
 void FrameBuilder::AddLayered(const MeshItem& item, const Bounds& worldBounds, int renderQueue, bool fading) {

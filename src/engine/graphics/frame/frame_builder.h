@@ -2,6 +2,7 @@
 
 #include "engine/graphics/frame/layer_queue.h"
 #include "engine/graphics/frame/solid_batcher.h"
+#include "engine/graphics/frame/still_shadows.h"
 #include "engine/graphics/painter.h"
 
 namespace Engine {
@@ -28,8 +29,8 @@ public:
     Painter& GetPainter() { return _painter; }
     Quat CameraRotation() const { return _list.cameraRotation; }
 
-    /// Tells whether what stands still has come, gone or changed since the last frame.
-    bool Finish();
+    /// Tells what stands still and casts a shadow, and what of that came, went or changed since the last frame.
+    StillCasters Finish();
 
 private:
     void AddLayered(const MeshItem& item, const Bounds& worldBounds, int renderQueue, bool fading);

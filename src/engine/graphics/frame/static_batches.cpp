@@ -24,22 +24,32 @@ void StaticBatches::Add(MeshItem item, const Vec3& worldCentre) {
     patch->parts.push_back(std::move(item.part));
 }
 
-bool StaticBatches::Flush(SolidBatcher& solids, std::vector<MeshDraw>& stillCasters) {
-    bool changed = std::erase_if(_patches, [](const Patch& patch) { return patch.parts.empty(); }) > 0;
+void StaticBatches::Flush(SolidBatcher& solids, std::vector<MeshDraw>& stillCasters, StillCasters& found) {
+    std::erase_if(_patches, [&](const Patch& patch) {
+        if (patch.parts.empty() && patch.joined.castsShadows) {
+            found.changed.push_back(patch.joined.part.mesh->LocalBounds());
+        }
+        return patch.parts.empty();
+    });
     for (Patch& patch : _patches) {
+        MeshPtr& mesh = patch.joined.part.mesh;
         if (patch.parts != patch.joinedParts) {
-            patch.joined.part.mesh = Mesh::Combine(patch.parts);
+            if (mesh && patch.joined.castsShadows) {
+                found.changed.push_back(mesh->LocalBounds());
+            }
+            mesh = Mesh::Combine(patch.parts);
             patch.joinedParts = patch.parts;
-            changed = true;
+            if (patch.joined.castsShadows) {
+                found.changed.push_back(mesh->LocalBounds());
+            }
         }
         patch.parts.clear();
-        const MeshPtr& mesh = patch.joined.part.mesh;
         if (patch.joined.castsShadows) {
             stillCasters.push_back({mesh, RangeFrom(0, mesh->Data().indices), kPlainInstance, patch.joined.shading});
+            found.bounds.push_back(mesh->LocalBounds());
         }
         solids.AddPictureOnly(patch.joined, mesh->LocalBounds());
     }
-    return changed;
 }
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/graphics/frame/mesh_item.h"
+#include "engine/graphics/frame/still_shadows.h"
 
 namespace Engine {
 
@@ -14,9 +15,9 @@ class StaticBatches {
 public:
     /// Every member must be added again each frame.
     void Add(MeshItem item, const Vec3& worldCentre);
-    /// Hands the joined meshes to `solids` for the picture, and those that cast shadows to `stillCasters`; forgets the
-    /// patches that nothing was added to. Tells whether any patch came, went or changed since the last flush.
-    bool Flush(SolidBatcher& solids, std::vector<MeshDraw>& stillCasters);
+    /// Hands the joined meshes to `solids` for the picture, and those that cast shadows to `stillCasters`, and forgets
+    /// the patches that nothing was added to.
+    void Flush(SolidBatcher& solids, std::vector<MeshDraw>& stillCasters, StillCasters& found);
 
 private:
     struct Patch {
