@@ -153,7 +153,7 @@ void HeapSettling::Settle() {
     const float yaw = YawOf(GetTransform());
     // Left alone, a heap grows without end; once it could fill every spot on every layer, looking for room would cost
     // more with every box and find none.
-    const auto spots = static_cast<std::size_t>(1 + kRings * kSpotsOnARing);
+    const std::size_t spots = 1 + std::size_t{kRings} * std::size_t{kSpotsOnARing};
     const bool full = heap.size() >= spots * static_cast<std::size_t>(mostLayers);
     std::optional<Vec3> spot;
     for (int ring = 0; ring <= kRings && !spot && !full; ++ring) {
