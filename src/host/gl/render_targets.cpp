@@ -21,15 +21,20 @@ void RequireComplete(int width, int height) {
     }
 }
 
-} // namespace
-
-DepthMap::DepthMap(int size) {
-    glBindTexture(GL_TEXTURE_2D, _depth.Name());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_DEPTH_COMPONENT16, size, size);
+/// Gives the texture bound to the active unit its storage, read between texels and never beyond its edges.
+void AllocateTexture(GLenum format, int width, int height) {
+    glTexStorage2D(GL_TEXTURE_2D, 1, format, width, height);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+} // namespace
+
+DepthMap::DepthMap(int size) {
+    glBindTexture(GL_TEXTURE_2D, _depth.Name());
+    AllocateTexture(GL_DEPTH_COMPONENT16, size, size);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
 
     glBindFramebuffer(GL_FRAMEBUFFER, _framebuffer.Name());
@@ -107,11 +112,7 @@ FrameTarget::FrameTarget(int width, int height) : _width(width), _height(height)
     };
     glActiveTexture(GL_TEXTURE0 + EdgeSmoother::kTextureUnit);
     glBindTexture(GL_TEXTURE_2D, _worldColor.Name());
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, width, height);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    AllocateTexture(GL_RGBA8, width, height);
     glActiveTexture(GL_TEXTURE0);
 
     glBindFramebuffer(GL_FRAMEBUFFER, _world.Name());
