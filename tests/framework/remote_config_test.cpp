@@ -24,7 +24,7 @@ TEST_F(RemoteConfigTest, KeysBecomeItemsPropertiesAndLevels) {
     const RemoteConfig& config = Receive(R"({
         "building_farm_1_buy": {"lvl_1": {"cost": 100, "fib": true, "cost_type": "Currency", "count": 2}},
         "building_farm_1_input_capacity": "{\"lvl_2\": {\"value\": 1.5, \"cost_type\": 1}}",
-        "character_worker_movement_speed": {"lvl_1": {"cost_type": "gold"}},
+        "character_worker_movement_speed": {"lvl_1": {"cost_type": null}},
         "notificationMessages": "[{\"title\": \"Hi\", \"body\": \"Come back\"}]",
         "inter_freq": 30})");
 
@@ -49,9 +49,12 @@ TEST_F(RemoteConfigTest, OddLevelKeysAreSkippedAndTheFirstOfARepeatWins) {
 
 TEST_F(RemoteConfigTest, ABadValueCostsOnlyItsOwnLevels) {
     const RemoteConfig& config = Receive(R"({"building_a_buy": "{oops", "building_b_buy": {"lvl_1": {"cost": "ten"}},
-                                             "building_c_buy": {}, "building_d_buy": {"lvl_1": {}}})");
+                                             "building_c_buy": {}, "building_d_buy": {"lvl_1": {}},
+                                             "building_e_buy": {"lvl_1": {"cost": 1}, "lvl_2": {"cost_type": "gold"}},
+                                             "building_f_buy": {"lvl_1": {"cost_type": "rewarded"}}})");
     EXPECT_THAT(config.buildings,
-                ElementsAre(Pair("a", IsEmpty()), Pair("b", IsEmpty()), Pair("d", ::testing::SizeIs(1))));
+                ElementsAre(Pair("a", IsEmpty()), Pair("b", IsEmpty()), Pair("d", ::testing::SizeIs(1)),
+                            Pair("e", IsEmpty()), Pair("f", ::testing::SizeIs(1))));
 }
 
 TEST_F(RemoteConfigTest, AnErrorIsLoggedAndTheStoreIsReadyAllTheSame) {

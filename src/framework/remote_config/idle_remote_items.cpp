@@ -20,12 +20,17 @@ Json IdleRemoteItem::CostTypeConverter::Write(std::optional<CostType> type) {
 }
 
 void IdleRemoteItem::CostTypeConverter::Read(const Engine::JsonReader& json, std::optional<CostType>& type) {
+    if (json.Value().IsNull()) {
+        type.reset();
+        return;
+    }
     constexpr CostType kUnknown{-1};
     CostType read = kUnknown;
     Engine::EnumConverter::Read(json, read);
-    if (read != kUnknown) {
-        type = read;
+    if (read == kUnknown) {
+        json.Fail("a cost type: Currency, Rewarded, Both or its number");
     }
+    type = read;
 }
 
 void IdleRemotePropertyDictionary::TryAdd(IdleRemotePropertyType key, const IdleRemotePropertyDictionary& value) {

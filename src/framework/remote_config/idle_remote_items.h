@@ -22,7 +22,7 @@ struct IdleRemoteItem {
     std::string ToString() const;
     bool operator==(const IdleRemoteItem&) const = default;
 
-    /// A cost type by name or number; an unknown one stays absent.
+    /// A cost type by name or number; an unknown one fails the read.
     struct CostTypeConverter {
         static Engine::Json Write(std::optional<CostType> type);
         static void Read(const Engine::JsonReader& json, std::optional<CostType>& type);
