@@ -85,6 +85,18 @@ TEST_F(RecordsTest, RemoteLevelsOverrideAppendOrAreSkippedUntilOneMakesNoSense) 
     EXPECT_EQ(added[1].cost.currency, money);
 }
 
+TEST_F(RecordsTest, TheMergeTakesTheRemotePropertiesInTheirOwnOrderAndStopsAtOneOfTheOtherKind) {
+    Remote().buildings["mill"][Property::ProduceDuration] = {{1, {.cost = 11}}};
+    Remote().buildings["mill"][Property::Hire] = {{1, {.cost = 22}}};
+    Remote().buildings["mill"][Property::InputCapacity] = {{1, {.cost = 33}}};
+    const auto record = std::make_shared<BuildingPersistData>(mill);
+    IdleInventory::CombineBuildingRemoteConfigs(record);
+
+    EXPECT_EQ(TakeLogged("The remote merge of a building failed: propertyType"), 1);
+    EXPECT_EQ(record->GetUpgradeBy(kDuration)->list.at(0).cost.amount, 11);
+    EXPECT_EQ(record->GetUpgradeBy(BuildingUpgradeType::InputCapacity), nullptr);
+}
+
 TEST_F(RecordsTest, TheLoadMergesRemoteTracksAndHandsThemToMutualCharacters) {
     configure = [this](IdleReferences&) {
         porter->mutualItems = {you};

@@ -1,5 +1,7 @@
 #include "framework/remote_config/idle_remote_items.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/json/converters.h"
@@ -33,6 +35,16 @@ void IdleRemoteItem::CostTypeConverter::Read(const Engine::JsonReader& json, std
     type = read;
 }
 
+IdleRemoteLevels& IdleRemotePropertyDictionary::operator[](IdleRemotePropertyType key) {
+    const auto entry = std::ranges::find(_entries, key, &value_type::first);
+    return entry != _entries.end() ? entry->second : _entries.emplace_back(key, IdleRemoteLevels()).second;
+}
+
+const IdleRemoteLevels* IdleRemotePropertyDictionary::Find(IdleRemotePropertyType key) const {
+    const auto entry = std::ranges::find(_entries, key, &value_type::first);
+    return entry != _entries.end() ? &entry->second : nullptr;
+}
+
 void IdleRemotePropertyDictionary::TryAdd(IdleRemotePropertyType key, const IdleRemotePropertyDictionary& value) {
     IdleRemoteLevels& stored = (*this)[key];
     for (const auto& [type, levels] : value) {
@@ -47,7 +59,7 @@ bool IdleRemoteItems::HasPropertyType(IdleRemotePropertyType propertyType) const
 const IdleRemoteLevels* IdleRemoteItems::TryGetPropertyLevels(const std::string& id,
                                                               IdleRemotePropertyType propertyType) const {
     const auto item = find(id);
-    return item != end() && item->second.contains(propertyType) ? &item->second.at(propertyType) : nullptr;
+    return item != end() ? item->second.Find(propertyType) : nullptr;
 }
 
 } // namespace VeskStudio

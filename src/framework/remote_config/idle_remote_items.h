@@ -40,10 +40,30 @@ struct IdleRemoteItem {
 /// Overrides by level number, each number once, in the order they arrived.
 using IdleRemoteLevels = std::vector<std::pair<int, IdleRemoteItem>>;
 
-/// The overrides of one building or character.
-struct IdleRemotePropertyDictionary : std::map<IdleRemotePropertyType, IdleRemoteLevels> {
+/// The overrides of one building or character, each property once, in the order they were added: the merge applies
+/// them in that order and stops at the first that makes no sense for the item.
+class IdleRemotePropertyDictionary {
+public:
+    using value_type = std::pair<IdleRemotePropertyType, IdleRemoteLevels>;
+    using const_iterator = std::vector<value_type>::const_iterator;
+
+    /// The levels of `key`; an empty table is added at the end when it is not listed yet.
+    IdleRemoteLevels& operator[](IdleRemotePropertyType key);
+    /// Null when `key` is not listed.
+    const IdleRemoteLevels* Find(IdleRemotePropertyType key) const;
+    bool contains(IdleRemotePropertyType key) const { return Find(key) != nullptr; }
+
     /// Makes sure that `key` is listed, and stores there whatever levels `value` holds.
     void TryAdd(IdleRemotePropertyType key, const IdleRemotePropertyDictionary& value);
+
+    const_iterator begin() const { return _entries.begin(); }
+    const_iterator end() const { return _entries.end(); }
+    std::size_t size() const { return _entries.size(); }
+    bool empty() const { return _entries.empty(); }
+    bool operator==(const IdleRemotePropertyDictionary&) const = default;
+
+private:
+    std::vector<value_type> _entries;
 };
 
 /// The overrides of all buildings or all characters, by item id.
