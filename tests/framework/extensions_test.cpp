@@ -1,3 +1,4 @@
+#include <climits>
 #include <set>
 
 #include "framework/database/attributes.h"
@@ -60,6 +61,19 @@ TEST(KiloFormat, ShortensLargeAmounts) {
                                                  {99'999'999, "100M"},
                                                  {123'456'789, "123.5M"},
                                                  {INT_MAX, "2147.5M"}};
+    for (const auto& [amount, text] : cases) {
+        EXPECT_EQ(StringExtensions::ToKiloFormat(amount), text);
+    }
+}
+
+TEST_F(ExtensionsTest, KiloFormatWritesTheSeparatorAndMinusSignOfTheUsersLocale) {
+    host.device.facts.decimalSeparator = ",";
+    host.device.facts.minusSign = "\u2212";
+    const std::pair<int, const char*> cases[] = {{12'340, "12,34K"},
+                                                 {123'456, "123,5K"},
+                                                 {10'000, "10K"},
+                                                 {-12'000, "\u221212000"},
+                                                 {INT_MIN, "\u22122147483648"}};
     for (const auto& [amount, text] : cases) {
         EXPECT_EQ(StringExtensions::ToKiloFormat(amount), text);
     }

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/app.h"
 #include "engine/core/log.h"
 
 namespace Engine {
@@ -24,6 +25,13 @@ bool IsSafeToOpen(std::string_view url) {
 }
 
 } // namespace
+
+const DeviceFacts& CurrentDeviceFacts() {
+    static const DeviceFacts kDefaults;
+    const App* app = App::CurrentOrNull();
+    const IDevice* device = app != nullptr ? app->FindHost<IDevice>() : nullptr;
+    return device != nullptr ? device->Facts() : kDefaults;
+}
 
 bool IDevice::OpenUrl(std::string_view url) {
     if (!IsSafeToOpen(url)) {

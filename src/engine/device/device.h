@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <locale>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,15 @@ struct DeviceFacts {
     /// The user's language and region, such as "en_US"; empty when unknown.
     std::string locale;
     int systemMemoryMb = 0;
+    /// The order of texts in the user's locale. The classic, byte-wise one when this device lacks that locale.
+    std::locale collation = std::locale::classic();
+    /// How the user's locale writes a number.
+    std::string decimalSeparator = ".";
+    std::string minusSign = "-";
 };
+
+/// The facts of the running app's device; the defaults above when no app or no device is there.
+const DeviceFacts& CurrentDeviceFacts();
 
 enum class Reachability : std::uint8_t { NotReachable, CarrierData, LocalNetwork };
 

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/device/device.h"
+
 namespace VeskStudio::StringExtensions {
 namespace {
 
@@ -22,15 +24,14 @@ std::size_t Find(std::string_view text, std::string_view anchor, std::size_t sta
 }
 
 // Counted in whole numbers, so that a half rounds up whatever its nearest double is.
-std::string FormatQuotient(std::int64_t num, std::int64_t divisor, int decimals, char letter) {
+std::string FormatQuotient(std::int64_t num, std::int64_t divisor, int decimals, char letter,
+                           std::string_view decimalSeparator) {
     const std::int64_t stepsPerUnit = decimals == 1 ? 10 : 100;
     const std::int64_t steps = (num * stepsPerUnit + divisor / 2) / divisor;
-    std::string text = fmt::format("{}.{:0{}}", steps / stepsPerUnit, steps % stepsPerUnit, decimals);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.') {
-        text.pop_back();
-    }
-    return text + letter;
+    std::string fraction = fmt::format("{:0{}}", steps % stepsPerUnit, decimals);
+    fraction.erase(fraction.find_last_not_of('0') + 1);
+    return fraction.empty() ? fmt::format("{}{}", steps / stepsPerUnit, letter)
+                            : fmt::format("{}{}{}{}", steps / stepsPerUnit, decimalSeparator, fraction, letter);
 }
 
 } // namespace
@@ -90,11 +91,15 @@ std::string RandomString(std::size_t length) {
 std::string ToKiloFormat(int num) {
     constexpr int kThousand = 1'000;
     constexpr int kMillion = 1'000'000;
+    const Engine::DeviceFacts& locale = Engine::CurrentDeviceFacts();
+    if (num < 0) {
+        return locale.minusSign + std::to_string(-static_cast<std::int64_t>(num));
+    }
     if (num < 10 * kThousand) {
         return std::to_string(num);
     }
     const int unit = num < kMillion ? kThousand : kMillion;
-    return FormatQuotient(num, unit, num < 100 * unit ? 2 : 1, unit == kThousand ? 'K' : 'M');
+    return FormatQuotient(num, unit, num < 100 * unit ? 2 : 1, unit == kThousand ? 'K' : 'M', locale.decimalSeparator);
 }
 
 } // namespace VeskStudio::StringExtensions

@@ -26,7 +26,8 @@ std::string RemoveBetween(std::string_view sourceString, std::string_view startT
 /// Capital letters and digits, from a generator of its own: the game's random sequence is not disturbed.
 std::string RandomString(std::size_t length);
 
-/// A short text for an amount: 9999, 12.34K, 123.5K, 1.23M, 123.5M.
+/// A short text for an amount: 9999, 12.34K, 123.5K, 1.23M, 123.5M, with the decimal separator and the minus sign of
+/// the user's locale.
 std::string ToKiloFormat(int num);
 
 using Engine::ToLower;

@@ -1,12 +1,17 @@
 #include "host/desktop/desktop_device.h"
 
+#include <algorithm>
+#include <clocale>
 #include <ctime>
 #include <fstream>
+#include <locale>
 #include <memory>
+#include <stdexcept>
 
 #include <SDL.h>
 #include <fmt/core.h>
 #include <ifaddrs.h>
+#include <langinfo.h>
 #include <net/if.h>
 #include <sys/utsname.h>
 #include <unistd.h>
@@ -34,6 +39,43 @@ std::string PreferredLocale() {
     return locale->country != nullptr ? fmt::format("{}_{}", locale->language, locale->country) : locale->language;
 }
 
+bool IsAscii(std::string_view text) {
+    return std::ranges::all_of(text, [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+/// A text of the locale's `category` in the environment (LC_ALL, then the category's own variable, then LANG); empty
+/// when this computer lacks that locale, or when the text is not UTF-8 and not plain ASCII either.
+std::string EnvironmentLocaleText(int categoryMask, nl_item item) {
+    const locale_t locale = newlocale(categoryMask | LC_CTYPE_MASK, "", nullptr);
+    if (locale == nullptr) {
+        return {};
+    }
+    std::string text = nl_langinfo_l(item, locale);
+    const bool isUtf8 = std::string_view(nl_langinfo_l(CODESET, locale)) == "UTF-8";
+    freelocale(locale);
+    return isUtf8 || IsAscii(text) ? text : std::string();
+}
+
+std::locale EnvironmentCollation() {
+    try {
+        return {std::locale::classic(), "", std::locale::collate};
+    } catch (const std::runtime_error&) {
+        return std::locale::classic();
+    }
+}
+
+/// The order of texts and the signs of numbers of the locale that the environment names.
+void ReadEnvironmentLocale(Engine::DeviceFacts& facts) {
+    facts.collation = EnvironmentCollation();
+    if (std::string separator = EnvironmentLocaleText(LC_NUMERIC_MASK, RADIXCHAR); !separator.empty()) {
+        facts.decimalSeparator = std::move(separator);
+    }
+    // The locale names its minus sign only among its money formats.
+    if (std::string minus = EnvironmentLocaleText(LC_MONETARY_MASK, NEGATIVE_SIGN); !minus.empty()) {
+        facts.minusSign = std::move(minus);
+    }
+}
+
 bool IsAttachedToNetwork(const ifaddrs& link) {
     const bool hasAddress =
         link.ifa_addr != nullptr && (link.ifa_addr->sa_family == AF_INET || link.ifa_addr->sa_family == AF_INET6);
@@ -54,6 +96,7 @@ DesktopDevice::DesktopDevice(std::string_view appName) {
               .processorType = processor == "aarch64" ? "ARM64" : processor,
               .locale = PreferredLocale(),
               .systemMemoryMb = SDL_GetSystemRAM()};
+    ReadEnvironmentLocale(_facts);
 }
 
 Engine::Reachability DesktopDevice::NetworkReachability() const {
