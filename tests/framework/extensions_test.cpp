@@ -1,4 +1,5 @@
 #include <climits>
+#include <locale>
 #include <set>
 
 #include "framework/database/attributes.h"
@@ -219,6 +220,27 @@ TEST(Database, StaysSortedAndWithoutRepeats) {
     EXPECT_FALSE(ids.Insert(3, item));
     EXPECT_EQ(item, "");
     EXPECT_EQ(ToJsonText(ids), R"({"items":["a","b","d"]})");
+}
+
+/// Orders texts as if their ASCII letters were small.
+struct CaseBlindCollation final : std::collate<char> {
+    int do_compare(const char* first1, const char* last1, const char* first2, const char* last2) const override {
+        const std::string one = ToLower(std::string_view(first1, last1));
+        const std::string two = ToLower(std::string_view(first2, last2));
+        return one < two ? -1 : (two < one ? 1 : 0);
+    }
+};
+
+TEST_F(ExtensionsTest, DatabaseSortsTheGivenListInTheOrderOfTheUsersLocale) {
+    host.device.facts.collation = std::locale(std::locale::classic(), new CaseBlindCollation);
+    std::vector<std::string> list = {"b", "C", "a"};
+    IdDatabase ids;
+    ids.SetItems(list);
+    EXPECT_THAT(list, ElementsAre("a", "b", "C"));
+    EXPECT_EQ(ids.Items(), list);
+
+    EXPECT_TRUE(ids.Insert("B2"));
+    EXPECT_THAT(ids.Items(), ElementsAre("a", "b", "B2", "C"));
 }
 
 } // namespace

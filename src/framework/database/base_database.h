@@ -2,22 +2,31 @@
 
 #include <algorithm>
 #include <any>
+#include <concepts>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/device/device.h"
+
 namespace VeskStudio {
 
-/// A settings asset that is a sorted list without repeats.
+/// A settings asset that is a sorted list without repeats. Texts are in the order of the user's locale.
 template <class T>
 class BaseDatabase {
 public:
     std::vector<T>& Items() { return _items; }
     const std::vector<T>& Items() const { return _items; }
 
-    void SetItems(std::vector<T> contentOfItems) {
+    /// Sorts the caller's list where it stands and makes it the asset's list.
+    void SetItems(std::vector<T>& contentOfItems) {
+        Sort(contentOfItems);
+        _items = contentOfItems;
+    }
+    /// The same for a list that is handed over: it is taken as it is, without a copy.
+    void SetItems(std::vector<T>&& contentOfItems) {
         _items = std::move(contentOfItems);
-        std::ranges::sort(_items);
+        Sort(_items);
     }
 
     /// False, with nothing changed, when the item is there already.
@@ -26,7 +35,7 @@ public:
             return false;
         }
         _items.push_back(item);
-        std::ranges::sort(_items);
+        Sort(_items);
         return true;
     }
 
@@ -45,6 +54,14 @@ public:
     static void Describe(auto& type) { type.Field("items", &BaseDatabase::_items); }
 
 private:
+    static void Sort(std::vector<T>& list) {
+        if constexpr (std::same_as<T, std::string>) {
+            std::ranges::sort(list, Engine::CurrentDeviceFacts().collation);
+        } else {
+            std::ranges::sort(list);
+        }
+    }
+
     std::vector<T> _items;
 };
 
