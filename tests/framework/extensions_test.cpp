@@ -1,9 +1,11 @@
 #include <climits>
 #include <locale>
+#include <map>
 #include <set>
 
 #include "framework/database/attributes.h"
 #include "framework/database/base_database.h"
+#include "framework/database/dictionary_converter.h"
 #include "framework/extensions/color_extensions.h"
 #include "framework/extensions/list_extensions.h"
 #include "framework/extensions/number_extensions.h"
@@ -241,6 +243,23 @@ TEST_F(ExtensionsTest, DatabaseSortsTheGivenListInTheOrderOfTheUsersLocale) {
 
     EXPECT_TRUE(ids.Insert("B2"));
     EXPECT_THAT(ids.Items(), ElementsAre("a", "b", "B2", "C"));
+}
+
+struct RemoteTable {
+    std::map<std::string, int> table = {{"old", 1}};
+
+    static void Describe(auto& type) { type.Field("table", &RemoteTable::table, DictionaryConverter()); }
+};
+
+TEST(DictionaryConverter, ReadsATableFromATextAndOtherwiseKeepsTheOldOne) {
+    const std::map<std::string, int> old = {{"old", 1}};
+    EXPECT_THAT(FromJsonText<RemoteTable>(R"({"table":"{\"a\":4}"})").table, ElementsAre(std::pair("a", 4)));
+    for (const char* text : {R"({"table":"{\"a\":true}"})", R"({"table":"{oops"})", R"({"table":{"a":4}})",
+                             R"({"table":7})", R"({"table":""})"}) {
+        EXPECT_EQ(FromJsonText<RemoteTable>(text).table, old) << text;
+    }
+    EXPECT_EQ(FromJson<RemoteTable>(Json::Parse(R"({"table":null})"), Strictness::Strict).table, old);
+    EXPECT_EQ(ToJsonText(RemoteTable()), R"({"table":{"old":1}})");
 }
 
 } // namespace
