@@ -22,6 +22,9 @@ constexpr int kPooledPaymentBills = 8;
 /// Seen from above at an angle, a bill that lies a metre behind the player looks as if it touched her head.
 constexpr float kPickUpRadius = 1.0f;
 constexpr int kMostBillsInAPile = 24;
+/// Seen from the player camera, a heap of this many covers the floor round its machine two or three bills deep. More
+/// would lie unseen under the top ones, or spread it into a carpet; past it, the heap's top bill carries the worth.
+constexpr int kMostBillsInAHeap = 64;
 constexpr float kStarThickness = 0.12f;
 /// How far from the desk the player's body may be.
 constexpr float kDeskReach = 0.45f;
@@ -66,6 +69,8 @@ Ref<Money> BuildBill(Object& root, Ref<Heaps> heaps) {
     heap->body = bill->rb;
     heap->heaps = heaps;
     heap->size = kBillSize;
+    heap->mostInAHeap = kMostBillsInAHeap;
+    heap->onJoinedFullHeap.Connect(bill, &Money::JoinHeap);
     bill->torqueForce = 3.2f;
     return bill;
 }

@@ -32,7 +32,8 @@ void Money::Scatter(ForceDirect forceDirect, int moneyIndex) {
     rb->SetVelocity(Normalized(aim) * torqueForce);
     rb->SetAngularVelocity(kThrowSpin);
 
-    Countdown(this, kCollectableDelay).InRealTime().Then(this, [this] {
+    _becomingCollectable.Kill();
+    _becomingCollectable = Countdown(this, kCollectableDelay).InRealTime().Then(this, [this] {
         _collectable = true;
         PickUpIfTouched();
     });
@@ -49,6 +50,19 @@ void Money::Collect(CurrencyType type, int amount) {
         CurrencyManager::Instance()->AddAmount(type, amount);
         PoolManager::Instance()->Push(DefaultKeys::MoneyPoolIndex, this);
     });
+}
+
+void Money::JoinHeap(Ref<HeapSettling> top) {
+    const auto topBill = top->GetComponent<Money>();
+    if (!topBill || topBill == Ref<Money>(this)) {
+        return;
+    }
+    topBill->revenue += revenue;
+    // Back in the pool it must not be picked up when its wait ends, nor by a touch from before.
+    _becomingCollectable.Kill();
+    _collectable = false;
+    _touchedByPlayer = false;
+    PoolManager::Instance()->Push(DefaultKeys::MoneyPoolIndex, this);
 }
 
 void Money::OnTriggerEnter(Collider& other) {

@@ -6,6 +6,7 @@
 #include "salon/core/salon_types.h"
 #include "salon/earnings/force_direct.h"
 #include "salon/earnings/item_tween.h"
+#include "salon/world/heap_settling.h"
 
 namespace Game::Orchidia {
 
@@ -28,6 +29,8 @@ public:
     void Scat(int scatterIndex);
     /// Flies to the HUD, where it is credited and goes back to the pool.
     void Collect(CurrencyType type, int amount);
+    /// Come to rest on a full heap, it hands its worth to the bill on top and goes back to the pool.
+    void JoinHeap(Ref<HeapSettling> top);
 
     bool IsCollectable() const { return _collectable; }
 
@@ -39,6 +42,7 @@ private:
 
     bool _collectable = false;
     bool _touchedByPlayer = false;
+    Tween _becomingCollectable;
 };
 
 } // namespace Game::Orchidia

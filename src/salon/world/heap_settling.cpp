@@ -143,18 +143,24 @@ bool HeapSettling::SettleIfResting() {
 void HeapSettling::Settle() {
     const Vec3 fell = GetTransform().Position();
     std::vector<Lying> heap;
+    Ref<HeapSettling> top;
     for (const auto& other : heaps->lying) {
         // One that was picked up is on its way to the HUD until it goes back to the pool.
         if (other && Length(Flat(other->_place - fell)) < kNear && other->IsSettled()) {
             heap.push_back(
                 {CornersOf(other->_place, other->_yaw, other->size), other->_place.y, other->_place.y + other->size.y});
+            if (!top || other->_place.y > top->_place.y ||
+                (other->_place.y == top->_place.y &&
+                 Length(Flat(other->_place - fell)) < Length(Flat(top->_place - fell)))) {
+                top = other;
+            }
         }
     }
     const float yaw = YawOf(GetTransform());
-    // Left alone, a heap grows without end; once it could fill every spot on every layer, looking for room would cost
-    // more with every box and find none.
+    // Once a heap could fill every spot on every layer, looking for room would cost more with every box and find none.
     const std::size_t spots = 1 + std::size_t{kRings} * std::size_t{kSpotsOnARing};
-    const bool full = heap.size() >= spots * static_cast<std::size_t>(mostLayers);
+    const bool full = heap.size() >= std::min(spots * static_cast<std::size_t>(mostLayers),
+                                              static_cast<std::size_t>(std::max(mostInAHeap, 1)));
     std::optional<Vec3> spot;
     for (int ring = 0; ring <= kRings && !spot && !full; ++ring) {
         const int spots = ring == 0 ? 1 : kSpotsOnARing;
@@ -167,6 +173,11 @@ void HeapSettling::Settle() {
                 spot = Vec3{tried.x, *height, tried.z};
             }
         }
+    }
+    if (!spot && top && onJoinedFullHeap.ListenerCount() > 0) {
+        // Left alone, a heap would grow without end: past its bound only its worth grows.
+        onJoinedFullHeap.Raise(top);
+        return;
     }
     // A heap with no room left round it takes the box on top, where it shows least.
     _place = spot.value_or(Vec3{fell.x, size.y * static_cast<float>(mostLayers), fell.z});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "engine/physics/rigid_body.h"
@@ -23,6 +24,10 @@ private:
 /// Lays a thrown box that has come to rest on the floor flat onto the heap where it fell: on the lowest layer where it
 /// goes into no other, and beside the heap once that is `mostLayers` high. Boxes of a heap ignore one another, so this
 /// keeps them apart at no cost while they fly.
+///
+/// A heap holds at most `mostInAHeap` boxes. A box that comes to rest on a full heap, or on one with no room left round
+/// it, lies down nowhere: it is handed to `onJoinedFullHeap` with the box on top of that heap, which takes what it
+/// carries. So a heap that is left to grow stays the size that it is full at, however many boxes are thrown onto it.
 class HeapSettling final : public Component {
 public:
     Ref<RigidBody> body;
@@ -31,6 +36,11 @@ public:
     /// Of the box lying flat: x and z across, y its thickness.
     Vec3 size;
     int mostLayers = 5;
+    /// Beyond the spots round a heap times `mostLayers`, it has no effect.
+    int mostInAHeap = std::numeric_limits<int>::max();
+    /// Carries the box on top of the full heap that this one came to rest on. Without a listener the box is laid on
+    /// top of that heap.
+    Signal<Ref<HeapSettling>> onJoinedFullHeap;
 
     /// Whether it lies in a heap now.
     bool IsSettled() const;

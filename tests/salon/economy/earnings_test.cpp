@@ -20,6 +20,27 @@ protected:
 
     EarningGenerator& Generator() const { return *salon.machines[0]->earningGenerator; }
     static PlayerLevelManager& PlayerLevel() { return *PlayerLevelManager::Instance(); }
+
+    /// Throws that many bills, a care's worth at a time, and lets them land.
+    void Throw(int bills) {
+        for (int thrown = 0; thrown < bills; thrown += kBillsOfACare) {
+            Generator().ScatterMoney(std::min(kBillsOfACare, bills - thrown));
+            RunFor(1.5s);
+        }
+    }
+    /// Walks over the bills until none is left, and answers whether that was done in time.
+    [[nodiscard]] bool PickUpAll() {
+        while (const auto bill = FindComponent<Money>()) {
+            if (Time::Now() > kLongestPickUp) {
+                return false;
+            }
+            StandIn(bill, 1s);
+        }
+        return true;
+    }
+
+    static constexpr int kBillsOfACare = 12;
+    static constexpr float kLongestPickUp = 600;
 };
 
 TEST_F(EarningsTest, BillsLieUntilPickedUpAndAreCreditedWhenTheyReachTheIcon) {
@@ -46,6 +67,40 @@ TEST_F(EarningsTest, BillsLieUntilPickedUpAndAreCreditedWhenTheyReachTheIcon) {
     EXPECT_EQ(wallet->GetCurrencyStat(CurrencyType::Dollar)->currencyText->Text(), "35");
     RebootAfterKill();
     EXPECT_EQ(Dollars(), 35);
+}
+
+TEST_F(EarningsTest, AFullHeapStaysItsSizeAndPaysFiveDollarsForEveryBillThrownOntoIt) {
+    Throw(300);
+    const std::size_t lying = FindComponents<Money>().size();
+    EXPECT_LE(lying, 64u);
+    EXPECT_GE(lying, 40u);
+    EXPECT_EQ(Dollars(), 0);
+
+    ASSERT_TRUE(PickUpAll());
+    RunFor(1s);
+    EXPECT_EQ(Dollars(), 1500);
+    EXPECT_EQ(CurrencyManager::Instance()->GetCurrencyStat(CurrencyType::Dollar)->currencyText->Text(), "1500");
+
+    // The bills come back from the pool worth five dollars each, whatever the one on top had carried.
+    Throw(24);
+    ASSERT_TRUE(PickUpAll());
+    RunFor(1s);
+    EXPECT_EQ(Dollars(), 1620);
+}
+
+TEST_F(EarningsTest, BillsThatLandOnAFullHeapWhileThePlayerTakesItAreEachPaidOnce) {
+    Throw(120);
+    const auto heap = FindComponent<Money>();
+    StandIn(heap, 0.1s);
+    for (int i = 0; i < 10; ++i) {
+        Generator().ScatterMoney(kBillsOfACare);
+        RunFor(0.3s);
+    }
+    StepAway();
+    RunFor(2s);
+    ASSERT_TRUE(PickUpAll());
+    RunFor(1s);
+    EXPECT_EQ(Dollars(), 5 * (120 + 10 * kBillsOfACare));
 }
 
 TEST_F(EarningsTest, ABillThatLandsOnThePlayerIsTakenOnlyOnceItHasSettled) {
