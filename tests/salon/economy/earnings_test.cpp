@@ -7,6 +7,7 @@
 #include "salon/economy/currency_manager.h"
 #include "salon/economy/player_level_manager.h"
 #include "salon/ui/salon_hud.h"
+#include "salon/world/heap_settling.h"
 #include "tests/salon/economy/economy_fixture.h"
 
 namespace Game::Orchidia {
@@ -111,6 +112,23 @@ TEST_F(EarningsTest, ABillThatLandsOnThePlayerIsTakenOnlyOnceItHasSettled) {
     EXPECT_FALSE(bill->GetTransform().Parent());
     RunFor(1s);
     EXPECT_EQ(Dollars(), 5);
+}
+
+TEST_F(EarningsTest, ABillBackFromAFullHeapWaitsAfreshBeforeItCanBeTaken) {
+    Generator().ScatterMoney(2);
+    const auto bills = FindComponents<Money>();
+    ASSERT_EQ(bills.size(), 2u);
+    StandIn(Generator(), 0.4s);
+    bills[1]->JoinHeap(bills[0]->GetComponent<HeapSettling>());
+    EXPECT_EQ(bills[0]->revenue, 10);
+
+    Generator().ScatterMoney(1);
+    ASSERT_TRUE(bills[1]->GetObject().IsActive());
+    EXPECT_EQ(bills[1]->revenue, 5);
+    RunFor(0.6s);
+    EXPECT_FALSE(bills[1]->GetTransform().Parent());
+    RunFor(1s);
+    EXPECT_EQ(Dollars(), 15);
 }
 
 TEST_F(EarningsTest, TheDeskCountsWhatItCannotShowAndPaysItAllOutOnce) {
