@@ -28,12 +28,12 @@ def _other_objects(report):
 
 def _leave_alone(hours, folder):
     playtest.finish(SALON, folder / "data")
-    early = playtest.play(
-        SALON, playtest.copy_of(folder / "data", "early"), "none", EARLY_SECONDS, shot=folder / "early.png"
-    ).report
+    early_data = playtest.copy_of(folder / "data", "early")
     run = playtest.play(
         SALON, folder / "data", "none", hours * 3600, report_every=PERIOD_SECONDS, shot=folder / "late.png"
     )
+    # Drawn right after the late one, since the speed of a shared machine drifts over minutes.
+    early = playtest.play(SALON, early_data, "none", EARLY_SECONDS, shot=folder / "early.png").report
     first, *_, last_but_one, last = run.interim_reports
 
     ended = [care for care, count in last["cares"].items() if count == last_but_one["cares"][care]]
