@@ -53,24 +53,6 @@ Json FailureReport(const HttpRequest& request, int tryCount, const HttpResponse&
     });
 }
 
-/// Takes the method, the URL, the body, the app id, the signature and the try count.
-void NativeRequest(const JavaArguments& arguments) {
-    const HttpRequest request{
-        .method = Text(arguments, 0),
-        .url = Text(arguments, 1),
-        .headers = {{"Content-Type", "application/json"},
-                    {"Authorization", Text(arguments, 4)},
-                    {"App-Id", Text(arguments, 3)}},
-        .body = Text(arguments, 2),
-    };
-    const int tryCount = std::get<BoxedInteger>(arguments.at(5)).value;
-    App::Current().Get<HttpClient>().Send(request, [request, tryCount](const HttpResponse& response) {
-        if (response.result != HttpResult::Success) {
-            TellCore("OnFailedRequest", FailureReport(request, tryCount, response).Dump());
-        }
-    });
-}
-
 /// Takes the popup's type, title, content and button title, and three links, each as its text and its address.
 void ShowPopupView(const JavaArguments& arguments) {
     const auto link = [&](std::size_t index) { return DialogLink{Text(arguments, index), Text(arguments, index + 1)}; };
@@ -91,7 +73,37 @@ JavaHandle TandrilController::MakeClass() {
 
 TandrilController::TandrilController(App& app) : _app(app) {
     LoadInstallation();
-    app.onQuit.Connect(app, [&app] { app.Get<HttpClient>().Drain(kSecondsToFinishAtQuit); });
+    app.onQuit.Connect(app, [this] { FinishAtQuit(); });
+}
+
+void TandrilController::NativeRequest(const JavaArguments& arguments) {
+    const HttpRequest request{
+        .method = Text(arguments, 0),
+        .url = Text(arguments, 1),
+        .headers = {{"Content-Type", "application/json"},
+                    {"Authorization", Text(arguments, 4)},
+                    {"App-Id", Text(arguments, 3)}},
+        .body = Text(arguments, 2),
+    };
+    const int tryCount = std::get<BoxedInteger>(arguments.at(5)).value;
+    const std::uint64_t send = _nextSend++;
+    _underWay.emplace(send, UnderWay{request, tryCount});
+    _app.Get<HttpClient>().Send(request, [this, send](const HttpResponse& response) {
+        const auto underWay = _underWay.extract(send);
+        if (!underWay.empty() && response.result != HttpResult::Success) {
+            const UnderWay& sent = underWay.mapped();
+            TellCore("OnFailedRequest", FailureReport(sent.request, sent.tryCount, response).Dump());
+        }
+    });
+}
+
+void TandrilController::FinishAtQuit() {
+    _app.Get<HttpClient>().Drain(kSecondsToFinishAtQuit);
+    // What has not ended by now is abandoned, and so has failed.
+    const HttpResponse abandoned{.error = "The app quit before the request ended."};
+    for (const auto& [send, sent] : std::exchange(_underWay, {})) {
+        TellCore("OnFailedRequest", FailureReport(sent.request, sent.tryCount, abandoned).Dump());
+    }
 }
 
 JavaHandle TandrilController::Initialize(const Json& settings, JavaHandle callback) {
@@ -103,7 +115,7 @@ JavaHandle TandrilController::Initialize(const Json& settings, JavaHandle callba
     }
 
     auto controller = std::make_shared<JavaProxy>(std::string(kClassName));
-    controller->DefineMethod("nativeRequest", NativeRequest);
+    controller->DefineMethod("nativeRequest", [this](const JavaArguments& arguments) { NativeRequest(arguments); });
     controller->DefineMethod("testBridge", [](const JavaArguments& arguments) {
         Log::Info("The native side heard \"{}\"", Text(arguments, 0));
         return "echo: " + Text(arguments, 0);

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <map>
 #include <optional>
 
 #include "engine/json/json.h"
 #include "engine/native/java_bridge.h"
+#include "engine/net/http.h"
 
 namespace Engine {
 class App;
@@ -12,7 +14,8 @@ class App;
 namespace Host {
 
 /// The services SDK's native plugin, in C++. It really sends the requests that it is handed, shows its dialogs in the
-/// window, and calls back on the main thread. When the app quits, requests under way get two seconds to end.
+/// window, and calls back on the main thread. When the app quits, requests under way get two seconds to end; those that
+/// have not ended then are reported as failed.
 class TandrilController {
 public:
     static constexpr std::string_view kClassName = "com.veskstudio.tandrilsdk.TandrilController";
@@ -37,7 +40,16 @@ private:
         }
     };
 
+    /// A request handed over and not yet ended, with its try count.
+    struct UnderWay {
+        Engine::HttpRequest request;
+        int tryCount = 0;
+    };
+
     Engine::JavaHandle Initialize(const Engine::Json& settings, Engine::JavaHandle callback);
+    /// Takes the method, the URL, the body, the app id, the signature and the try count.
+    void NativeRequest(const Engine::JavaArguments& arguments);
+    void FinishAtQuit();
     void DefineFacts(Engine::JavaProxy& controller);
     void DefineConsent(Engine::JavaProxy& controller);
     void DefineDialogs(Engine::JavaProxy& controller);
@@ -53,6 +65,8 @@ private:
     Installation _installation;
     /// There is no telling where a computer is, so only the debug setting puts the user under the GDPR.
     bool _isGdpr = false;
+    std::map<std::uint64_t, UnderWay> _underWay;
+    std::uint64_t _nextSend = 0;
 };
 
 } // namespace Host
