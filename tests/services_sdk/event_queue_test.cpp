@@ -1,3 +1,4 @@
+#include "engine/net/http_client.h"
 #include "services_sdk/core/tandril_core.h"
 #include "services_sdk/storage/file_utils.h"
 #include "tests/services_sdk/sdk_test.h"
@@ -128,7 +129,8 @@ TEST_F(EventQueueTest, RequestsThatFailWithoutFocusOutlastEveryKindOfReturnAndAr
         EXPECT_EQ(Arrived("tick"), 2 * round);
         EXPECT_EQ(Arrived("session_end"), round);
 
-        // Reading the file again must not send anything again.
+        // Once what arrived has had its time to fail, a kill sends nothing of it again.
+        RunFor(60s);
         RestartAfterKill();
         ASSERT_TRUE(Launch());
         RunFor(3s);
@@ -182,8 +184,126 @@ TEST_F(EventQueueTest, ABatchSendsTenOrDropsThemWhileTheBackendIsUnhealthy) {
 
         host.clock.Advance(10);
         LoseFocus();
+        RunFor(61s);
         EXPECT_EQ(Arrived("tick"), 10) << "the second batch adds none";
         EXPECT_EQ(Saved(), 2u);
+    }
+}
+
+TEST_F(EventQueueTest, SavedRequestsOutlastAKilledRunAndArriveAfterwardsOnce) {
+    const auto events =
+        ElementsAre("app_open", "app_open", "diagnostic", "session_end", "session_start", "session_start");
+    AnswerAt("/events", {.status = 500});
+    ASSERT_TRUE(Launch());
+    Restart();
+    ASSERT_TRUE(Launch());
+    RunFor(3s);
+    EXPECT_GE(Arrived("session_end"), 2) << "the first run's were tried again";
+    RestartAfterKill();
+
+    AnswerAt("/events", {});
+    backend.ForgetRequests();
+    ASSERT_TRUE(Launch());
+    RunFor(3s);
+    EXPECT_THAT(EventNames(), events) << "the first run's four, and this run's two";
+
+    // A normal end, however soon it comes, sends nothing that arrived again.
+    LoseFocus();
+    GetApp().SetFocused(true);
+    Restart();
+    backend.ForgetRequests();
+    ASSERT_TRUE(Launch());
+    RunFor(3s);
+    EXPECT_THAT(EventNames(), ElementsAre("app_open", "session_start"));
+}
+
+TEST_F(EventQueueTest, WhatTheBackendLeavesUnansweredWhenTheGameQuitsIsKept) {
+    AnswerAt("/events", {.status = 500});
+    ASSERT_TRUE(Launch());
+    Restart();
+    ASSERT_TRUE(Launch());
+    AnswerAt("/events", {.ending = Answer::Ending::Never});
+    GetApp().Get<HttpClient>().lockstepSeconds = 0;
+    RunFor(3s);
+    Restart();
+
+    backend.Stop();
+    backend.Start();
+    AnswerAt("/events", {});
+    backend.ForgetRequests();
+    ASSERT_TRUE(Launch());
+    RunFor(3s);
+    EXPECT_EQ(Arrived("session_end"), 2) << "those of both runs before";
+}
+
+TEST_F(EventQueueTest, SavedEventsWaitThroughARunWithoutABackendForItsSettings) {
+    AnswerAt("/events", {.status = 500});
+    ASSERT_TRUE(Launch());
+    Restart();
+    backend.Stop();
+    ASSERT_TRUE(Launch());
+    RunFor(40s);
+    EXPECT_EQ(Queue().FailedQueue().size(), 9u) << "four events and five open requests";
+    Restart();
+
+    backend.Start();
+    AnswerAt("/events", {});
+    backend.ForgetRequests();
+    ASSERT_TRUE(Launch());
+    RunFor(3s);
+    EXPECT_THAT(EventNames(),
+                ElementsAre("app_open", "app_open", "diagnostic", "session_end", "session_start", "session_start"));
+    EXPECT_EQ(Payloads("/user/open").size(), 6u);
+}
+
+TEST_F(EventQueueTest, SavedEventsOfAKindThatTheBackendNowDisablesLeaveTheFileUnsent) {
+    AnswerAt("/events", {.status = 500});
+    ASSERT_TRUE(Launch());
+    Restart();
+    AnswerAt("/events", {});
+    AnswerOpenWith(Json::Parse(R"({"disabledActivityKinds":["session"]})"));
+    backend.ForgetRequests();
+    ASSERT_TRUE(Launch());
+    RunFor(61s);
+    EXPECT_THAT(EventNames(), ElementsAre("app_open", "app_open", "diagnostic"));
+    EXPECT_EQ(Saved(), 0u);
+}
+
+TEST_F(EventQueueTest, SavedRequestsGoToTodaysBackendAndNowhereElse) {
+    setenv("TANDRIL_BASE_URL", (backend.Url() + "/old/v2").c_str(), 1);
+    backend.Stop();
+    ASSERT_TRUE(Launch());
+    RunFor(12s);
+    Restart();
+    ASSERT_EQ(Saved(), 5u);
+
+    // Whoever edits the file cannot point the game elsewhere.
+    Json file = SdkFile("TandrilDataQueue.json");
+    Json::Items queue = *file["queue"].AsArray();
+    const std::vector<Json> forgeries = {
+        Json::ObjectOf({{"url", backend.Url() + "/steal"}}),
+        Json::ObjectOf({{"method", "GET"}}),
+        Json::ObjectOf({{"type", 7}}),
+        Json::ObjectOf({{"type", 3}, {"url", "https://example.com/v2/events"}}),
+    };
+    for (const Json& forgery : forgeries) {
+        Json forged = queue.front();
+        for (const auto& [field, value] : *forgery.AsObject()) {
+            forged.Set(field, value);
+        }
+        queue.push_back(forged.Set("data", forged["data"].ToText() + " "));
+    }
+    file.Set("queue", Json(queue));
+    data.Write("Tandril/TandrilDataQueue.json", file.Dump());
+    setenv("TANDRIL_BASE_URL", (backend.Url() + "/v2").c_str(), 1);
+    backend.Start();
+    ASSERT_TRUE(Launch());
+    RunFor(3s);
+
+    EXPECT_EQ(Payloads("/user/open").size(), 6u) << "the five saved and this run's, and no forged one";
+    EXPECT_EQ(Payloads("/events").size(), 3u) << "this run's two, and the forged one at today's address";
+    for (const auto& request : backend.Requests()) {
+        EXPECT_TRUE(request.path.starts_with("/v2/")) << request.path;
     }
 }
 

@@ -13,6 +13,8 @@ public:
 
     /// The backend's response, or the built-in one until that has come.
     const OpenResponse& Result() const { return _openResponse; }
+    /// Whether the backend has answered, so that `Result` is its own.
+    bool HasAnswered() const { return _isOpenRequestSuccess; }
     /// Whether the attempt under way has no outcome yet.
     bool IsWaiting() const { return _isOpenRequestWaiting; }
 

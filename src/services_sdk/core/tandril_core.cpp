@@ -123,6 +123,12 @@ void TandrilCore::OnApplicationPause(bool paused) {
     }
 }
 
+void TandrilCore::OnApplicationQuit() {
+    ComponentSingleton::OnApplicationQuit();
+    // Connected now, so that it comes after the plugin's own end, which reports the sends that failed.
+    App::Current().onQuit.Connect(this, [this] { _events.SettleAll(); });
+}
+
 void TandrilCore::OnLowMemory() {
     if (_isReady && _appSettings.isMemoryUsageEnabled) {
         _events.SendDiagnosticEvent(TandrilEvent::kDiagnosticLowMemory);
@@ -148,7 +154,7 @@ void TandrilCore::OnForwardEvent(const std::string& json) {
 }
 
 void TandrilCore::OnFailedRequest(const std::string& json) {
-    _events.Api().EnqueueFailRequest(json);
+    _events.OnFailedRequest(json);
     // An app without focus may be ended without another word.
     if (!App::Current().IsFocused()) {
         _events.SaveQueue();

@@ -88,6 +88,7 @@ private:
     void OnLateUpdate() override;
     void OnApplicationFocus(bool focused) override;
     void OnApplicationPause(bool paused) override;
+    void OnApplicationQuit() override;
     void OnLowMemory() override;
 
     void OnUserConsentAction(const std::string& action);

@@ -83,6 +83,7 @@ void TandrilCore::AdoptOpenResponse() {
         _ids.UseClientIdForTandrilId();
     }
     _appSettings = response.settings.value_or(TandrilSDK::AppSettings::Default());
+    _events.hasBackendSettings = _open.HasAnswered();
     _complianceHandler.openResponse = response;
     InitUtilities();
 }

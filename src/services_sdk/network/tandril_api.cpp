@@ -42,21 +42,23 @@ HttpRequest TandrilAPI::CreateRequest(const TandrilSDK::Request& request, std::s
     };
 }
 
-void TandrilAPI::EnqueueFailRequest(std::string_view json) {
+bool TandrilAPI::EnqueueFailRequest(std::string_view json) {
     try {
-        EnqueueFailRequest(TandrilSDK::Request::FromJson(json));
+        return EnqueueFailRequest(TandrilSDK::Request::FromJson(json));
     } catch (const JsonError& error) {
         TandrilLogger::LogError(error.what());
+        return false;
     }
 }
 
-void TandrilAPI::EnqueueFailRequest(TandrilSDK::Request request) {
-    if (_failedList.size() < kMaxFailedCount) {
-        TandrilLogger::Log("Failed request added to queue $" + request.url);
-        _failedList.push_back(std::move(request));
-    } else {
-        TandrilLogger::Log(fmt::format("Failed queue size ${}", _failedList.size()));
+bool TandrilAPI::EnqueueFailRequest(TandrilSDK::Request request) {
+    if (_failedList.size() >= kMaxFailedCount) {
+        TandrilLogger::LogWarning(fmt::format("Failed queue size ${}", _failedList.size()));
+        return false;
     }
+    TandrilLogger::Log("Failed request added to queue $" + request.url);
+    _failedList.push_back(std::move(request));
+    return true;
 }
 
 HttpCall TandrilAPI::Send(TandrilSDK::Request& request) const {

@@ -34,9 +34,10 @@ public:
 
     HttpRequest CreateRequest(const TandrilSDK::Request& request, std::string authToken, std::string bodyRaw) const;
 
-    /// Adds to the failed list, unless that is full. `json` is the plugin's failure report; a bad one is logged.
-    void EnqueueFailRequest(std::string_view json);
-    void EnqueueFailRequest(TandrilSDK::Request request);
+    /// Adds to the failed list, unless that is full, and says whether it did. `json` is the plugin's failure report; a
+    /// bad one is logged.
+    bool EnqueueFailRequest(std::string_view json);
+    bool EnqueueFailRequest(TandrilSDK::Request request);
 
 private:
     HttpCall Send(TandrilSDK::Request& request) const;

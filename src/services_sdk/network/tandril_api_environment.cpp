@@ -22,6 +22,10 @@ std::string RequestUrl(RequestType type) {
     return UrlOf(kPaths.at(static_cast<std::size_t>(type)));
 }
 
+std::string_view EndpointPath(RequestType type) {
+    return kPaths.at(static_cast<std::size_t>(type));
+}
+
 std::string IntegrationSdk() {
     return UrlOf("/integrations/sdks");
 }

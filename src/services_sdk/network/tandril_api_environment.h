@@ -16,6 +16,8 @@ namespace TandrilAPIEnvironment {
 inline constexpr std::string_view kVersion = "v2";
 
 std::string RequestUrl(RequestType type);
+/// The part of the address after the base URL, such as "/events".
+std::string_view EndpointPath(RequestType type);
 /// For integration tools; the running app never asks there.
 std::string IntegrationSdk();
 
