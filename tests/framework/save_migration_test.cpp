@@ -122,6 +122,7 @@ TEST_F(SaveMigrationTest, ARunCutShortAtAnyPointIsFinishedByTheNext) {
             changesLeft = allowed;
             RestartAfterKill();
             wasCutShort = changesLeft < 0;
+            TakeLogged("Could not save");
 
             changesLeft = 1000;
             RestartAfterKill();

@@ -1,9 +1,15 @@
+#include <filesystem>
+
+#include <sys/stat.h>
+
+#include "engine/storage/files.h"
 #include "services_sdk/core/tandril_settings.h"
 #include "services_sdk/network/response.h"
 #include "services_sdk/remote_config/remote_config.h"
 #include "services_sdk/remote_config/remote_config_data.h"
 #include "services_sdk/sessions/diagnostic_utils.h"
 #include "services_sdk/sessions/session_utils.h"
+#include "services_sdk/storage/file_utils.h"
 #include "services_sdk/storage/player_pref_utils.h"
 #include "services_sdk/utilities/enum_extensions.h"
 #include "services_sdk/utilities/system_language.h"
@@ -11,6 +17,7 @@
 #include "services_sdk/utilities/ui_toolkit_extensions.h"
 #include "services_sdk/utilities/version_check_utils.h"
 #include "tests/services_sdk/sdk_test.h"
+#include "tests/support/full_disk.h"
 
 namespace TandrilSDK {
 namespace {
@@ -140,6 +147,27 @@ TEST_F(UtilitiesTest, ABoxStacksItsTitleAndElements) {
     EXPECT_EQ(box->FirstLabel()->GetObject().Name(), "title-label");
     EXPECT_EQ(link->Style().margin, Insets::Sides(5));
     EXPECT_THAT(CreateBoxWithElements("", {})->Children(), IsEmpty());
+}
+
+TEST_F(UtilitiesTest, AFileThatCannotBeWrittenIsReportedOnceAndLeavesNoDraft) {
+    const auto full = Testing::FullDisk::Install();
+    *full = true;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        EXPECT_FALSE(FileUtils::SaveToFile(FileType::OfflineSession, std::string("session-1")));
+    }
+    EXPECT_EQ(TakeLogged("Could not save its files, and will try again: No space left on device"), 1);
+    EXPECT_THAT(Files::Current().ListFiles("Tandril"), IsEmpty());
+
+    *full = false;
+    EXPECT_TRUE(FileUtils::SaveToFile(FileType::OfflineSession, std::string("session-1")));
+    EXPECT_EQ(TakeLogged("Saves its files again"), 1);
+    EXPECT_EQ(FileUtils::ReadFromFile<std::string>(FileType::OfflineSession), "session-1");
+}
+
+TEST_F(UtilitiesTest, APipeInPlaceOfAFileIsReadAsNoFileAtOnce) {
+    Files::Current().CreateFolder("Tandril");
+    ASSERT_EQ(mkfifo(data.Path("Tandril/TandrilDataQueue.json").c_str(), 0600), 0);
+    EXPECT_EQ(FileUtils::ReadText(FileType::TandrilDataQueue), std::nullopt);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <utility>
 
 #include <fcntl.h>
 #include <fmt/core.h>
@@ -29,27 +30,46 @@ void Check(bool succeeded, std::string_view action, const std::string& path) {
     }
 }
 
+/// A regular file. Opening one does not wait, so that a pipe in its place is refused at once and not waited on.
 class OpenFile {
 public:
     OpenFile(const std::string& path, int flags)
-        : _handle(open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW, kOwnerOnly)) {
+        : _handle(open(path.c_str(), flags | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, kOwnerOnly)) {
         Check(_handle >= 0, "open", path);
+        struct stat status{};
+        const bool known = fstat(_handle, &status) == 0;
+        if (!known || !S_ISREG(status.st_mode)) {
+            const int error = known ? 0 : errno;
+            close(_handle);
+            Check(std::error_code(error, std::generic_category()), "open", path);
+            throw StorageError(fmt::format("Could not open '{}': it is not a file", path));
+        }
+        _size = status.st_size;
     }
     OpenFile(const OpenFile&) = delete;
     OpenFile& operator=(const OpenFile&) = delete;
     ~OpenFile() { close(_handle); }
 
     int Handle() const { return _handle; }
+    std::int64_t Size() const { return _size; }
 
 private:
     int _handle;
+    std::int64_t _size = 0;
 };
 
 FileStamp::Kind KindOf(mode_t mode) {
     if (S_ISLNK(mode)) {
         return FileStamp::Kind::Link;
     }
-    return S_ISDIR(mode) ? FileStamp::Kind::Folder : FileStamp::Kind::File;
+    if (S_ISDIR(mode)) {
+        return FileStamp::Kind::Folder;
+    }
+    return S_ISREG(mode) ? FileStamp::Kind::File : FileStamp::Kind::Other;
+}
+
+[[noreturn]] void ThrowTooLarge(const std::string& path) {
+    throw StorageError(fmt::format("Could not read '{}': it is larger than {} bytes", path, FileSystem::kMaxReadBytes));
 }
 
 } // namespace
@@ -66,11 +86,19 @@ FileStamp FileSystem::Stamp(const std::string& path) {
 
 std::string FileSystem::Read(const std::string& path) {
     const OpenFile file(path, O_RDONLY);
+    if (file.Size() > kMaxReadBytes) {
+        ThrowTooLarge(path);
+    }
     std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(file.Size()));
     std::array<char, 16384> block;
     while (const ssize_t count = read(file.Handle(), block.data(), block.size())) {
         Check(count > 0 || errno == EINTR, "read", path);
         bytes.append(block.data(), std::max<ssize_t>(count, 0));
+        // The file may grow while it is read.
+        if (std::cmp_greater(bytes.size(), kMaxReadBytes)) {
+            ThrowTooLarge(path);
+        }
     }
     return bytes;
 }

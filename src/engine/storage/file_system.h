@@ -17,7 +17,8 @@ public:
 
 /// What lies at a path. Two equal stamps of a file stand for the same content.
 struct FileStamp {
-    enum class Kind { Missing, File, Folder, Link };
+    /// `Other` is a pipe, a device or a socket.
+    enum class Kind { Missing, File, Folder, Link, Other };
 
     Kind kind = Kind::Missing;
     std::uint64_t id = 0;
@@ -28,12 +29,17 @@ struct FileStamp {
 };
 
 /// Every operation that storage performs on the disk, so that a test can stand in between and fail any of them.
-/// Paths are full paths; a link at the end of one is never followed. Failures throw `StorageError`.
+/// Paths are full paths; a link at the end of one is never followed, and only regular files are read or written, so
+/// that nothing waits on a pipe or reads a device. Failures throw `StorageError`.
 class FileSystem {
 public:
+    /// The most that `Read` takes in.
+    static constexpr std::int64_t kMaxReadBytes = std::int64_t{64} << 20;
+
     virtual ~FileSystem() = default;
 
     virtual FileStamp Stamp(const std::string& path);
+    /// Throws when the file is larger than `kMaxReadBytes`.
     virtual std::string Read(const std::string& path);
     /// Creates the file or overwrites it in place, which is not atomic.
     virtual void Write(const std::string& path, std::string_view bytes);

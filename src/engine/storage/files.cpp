@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/core/app.h"
+#include "engine/core/log.h"
 
 namespace Engine {
 
@@ -36,9 +37,34 @@ void Files::WriteText(std::string_view path, std::string_view text) {
     const std::string target = FullPath(path);
     const std::string staged = HelperPath(target, "new");
     _disk->MakeFolders(FolderOf(target));
-    _disk->Write(staged, text);
-    _disk->Sync(staged);
-    _disk->Rename(staged, target);
+    // Nothing could replace a folder in the file's place, so it goes aside and is reported.
+    if (_disk->Stamp(target).kind == Kind::Folder) {
+        std::string aside;
+        for (int number = 1; aside.empty() || _disk->Stamp(aside).kind != Kind::Missing; ++number) {
+            aside = HelperPath(target, fmt::format("damaged-{}", number));
+        }
+        _disk->Rename(target, aside);
+        Log::Error("'{}' is a folder where a file belongs. It is kept as '{}'.", path, aside);
+    }
+    // The draft is this file's own scratch: whatever else lies under its name is cleared, never written through.
+    if (const Kind kind = _disk->Stamp(staged).kind; kind != Kind::File && kind != Kind::Missing) {
+        _disk->Remove(staged);
+    }
+    try {
+        _disk->Write(staged, text);
+        _disk->Sync(staged);
+        _disk->Rename(staged, target);
+    } catch (const StorageError&) {
+        // A full disk must not fill up with the drafts of the writes that it refused.
+        try {
+            if (_disk->Stamp(staged).kind == Kind::File) {
+                _disk->Remove(staged);
+            }
+        } catch (const StorageError&) { // NOLINT(bugprone-empty-catch)
+            // The failure that matters is the first.
+        }
+        throw;
+    }
 }
 
 void Files::CreateFolder(std::string_view path) {

@@ -25,6 +25,7 @@ public:
     std::string ReadText(std::string_view path) const;
     /// Replaces the file atomically, making its folder if need be, and returns once it is on the disk.
     /// That wait is too long for something that happens all through play: use `SaveStore` there.
+    /// A folder in the file's place is logged and moved to `.Name.damaged-N`; a failed write leaves no draft.
     void WriteText(std::string_view path, std::string_view text);
 
     void CreateFolder(std::string_view path);

@@ -38,7 +38,7 @@ void SaveFile::Erase(std::string_view key, const SaveFormat& format) {
 }
 
 std::string SaveFile::ReadText(const SaveFormat& format) {
-    const auto bytes = ReadSoundBytes(Content::Text);
+    const auto bytes = ReadSoundBytes(Content::Text, OwnOrNull(format));
     if (!bytes) {
         throw StorageError(fmt::format("There is no save file '{}'", _path));
     }
@@ -47,7 +47,9 @@ std::string SaveFile::ReadText(const SaveFormat& format) {
 
 void SaveFile::WriteText(std::string text, const SaveFormat& format) {
     _keys.reset();
-    ReadSoundBytes(Content::Text); // keeps a damaged file aside
+    _unsavedFormat = nullptr;
+    // Keeps a damaged file aside. The text may come from a file of other settings, which is no damage here.
+    ReadSoundBytes(Content::Text, nullptr);
     // The text may be going from plain to encrypted, and the plain form must not stay behind as the spare.
     Replace(format.Encode(std::move(text)), true);
 }
@@ -79,25 +81,41 @@ void SaveFile::Flush() {
     }
 }
 
+void SaveFile::Retry() {
+    if (_unsavedFormat) {
+        WriteKeys(*_unsavedFormat);
+    }
+}
+
 SaveFile::Entry SaveFile::MakeEntry(std::string_view key, Json value) {
     std::string text = Json(key).Dump() + ':' + value.Dump();
     return {std::move(value), std::move(text)};
 }
 
-bool SaveFile::IsSound(std::string_view bytes, Content content) {
+bool SaveFile::IsSound(std::string_view bytes, Content content, const SaveFormat* own) {
+    if (own) {
+        const auto text = own->Decode(bytes);
+        return text && (content == Content::Text || ParseObject(*text));
+    }
     if (SaveFormat::IsBinary(bytes)) {
         return SaveFormat::IsSoundlyEncrypted(bytes);
     }
     return content == Content::Text || ParseObject(bytes);
 }
 
+const SaveFormat* SaveFile::OwnOrNull(const SaveFormat& format) const {
+    return format.Settings() == _ownSettings ? &format : nullptr;
+}
+
 SaveFile::Keys& SaveFile::CurrentKeys(const SaveFormat& format) {
     const std::string full = _files.FullPath(_path);
-    if (_keys && _keys->settings == format.Settings() && _keys->stamp == _files.Disk().Stamp(full)) {
+    if (_keys && _keys->settings == format.Settings() &&
+        (_unsavedFormat || _keys->stamp == _files.Disk().Stamp(full))) {
         return *_keys;
     }
+    _unsavedFormat = nullptr;
     Keys keys;
-    if (const auto bytes = ReadSoundBytes(Content::Keys)) {
+    if (const auto bytes = ReadSoundBytes(Content::Keys, OwnOrNull(format))) {
         if (const auto object = ParseObject(Decode(*bytes, format))) {
             for (const auto& [key, value] : *object->AsObject()) {
                 keys.entries.insert_or_assign(key, MakeEntry(key, value));
@@ -114,49 +132,82 @@ SaveFile::Keys& SaveFile::CurrentKeys(const SaveFormat& format) {
 }
 
 void SaveFile::WriteKeys(const SaveFormat& format) {
-    // Should the write fail, the change is forgotten with the rest, and the next operation reads the file anew.
-    Keys keys = *std::exchange(_keys, std::nullopt);
     std::string text = "{";
-    for (const auto& [key, entry] : keys.entries) {
+    for (const auto& [key, entry] : _keys->entries) {
         text.append(text.size() > 1 ? "," : "").append(entry.text);
     }
-    Replace(format.Encode(std::move(text += '}')), false);
+    std::string bytes;
     try {
-        keys.stamp = _files.Disk().Stamp(_files.FullPath(_path));
-        _keys = std::move(keys);
-    } catch (const StorageError&) { // NOLINT(bugprone-empty-catch)
+        bytes = format.Encode(std::move(text += '}'));
+    } catch (const StorageError&) {
+        // The change cannot be saved in this form at all: it is forgotten, and the next operation reads the file anew.
+        _keys.reset();
+        _unsavedFormat = nullptr;
+        throw;
+    }
+    std::string full;
+    try {
+        full = _files.FullPath(_path);
+        Replace(bytes, false);
+    } catch (const StorageError& error) {
+        // A full or read-only disk: the game goes on with the value it has, and a later save or retry writes it.
+        if (!_unsavedFormat) {
+            Log::Error("Could not save '{}', and will try again: {}", _path, error.what());
+        }
+        _unsavedFormat = &format;
+        return;
+    }
+    if (std::exchange(_unsavedFormat, nullptr)) {
+        Log::Info("Save file '{}' is saved again.", _path);
+    }
+    try {
+        _keys->stamp = _files.Disk().Stamp(full);
+    } catch (const StorageError&) {
         // Saved all the same; only the knowledge of the content is lost.
+        _keys.reset();
     }
 }
 
-std::optional<std::string> SaveFile::ReadSoundBytes(Content content) {
-    if (!_files.FileExists(_path)) {
-        auto restored = RestoreSpare(content);
+std::optional<std::string> SaveFile::ReadSoundBytes(Content content, const SaveFormat* own) {
+    MoveAsideStrangers({SpareOf(_path), HelperPath(_path, "new")});
+    const FileStamp stamp = _files.Disk().Stamp(_files.FullPath(_path));
+    if (stamp.kind == FileStamp::Kind::Missing) {
+        auto restored = RestoreSpare(content, own);
         if (restored) {
             Log::Error("Save file '{}' is missing. Its last good copy is back.", _path);
         }
         return restored;
     }
-    std::string bytes = _files.ReadText(_path);
-    if (IsSound(bytes, content)) {
-        return bytes;
+    std::string aside;
+    std::string_view harm = "is damaged";
+    if (stamp.kind != FileStamp::Kind::File || stamp.size > FileSystem::kMaxReadBytes) {
+        // Never opened: a pipe would wait for a writer, and a device would never end.
+        aside = FreeAsidePath();
+        _files.Disk().Rename(_files.FullPath(_path), _files.FullPath(aside));
+        harm = stamp.kind == FileStamp::Kind::File ? "is too large" : "is not a file";
+    } else {
+        std::string bytes = _files.ReadText(_path);
+        if (IsSound(bytes, content, own)) {
+            return bytes;
+        }
+        aside = KeepAside(bytes);
     }
-    const std::string aside = KeepAside(bytes);
-    if (auto restored = RestoreSpare(content)) {
-        Log::Error("Save file '{}' is damaged. It is kept as '{}', and its last good copy is back.", _path, aside);
+    if (auto restored = RestoreSpare(content, own)) {
+        Log::Error("Save file '{}' {}. It is kept as '{}', and its last good copy is back.", _path, harm, aside);
         return restored;
     }
     _files.Delete(_path);
-    Log::Error("Save file '{}' is damaged and has no good copy. It is kept as '{}'.", _path, aside);
+    Log::Error("Save file '{}' {} and has no good copy. It is kept as '{}'.", _path, harm, aside);
     return std::nullopt;
 }
 
-std::optional<std::string> SaveFile::RestoreSpare(Content content) {
-    if (!_files.FileExists(SpareOf(_path))) {
+std::optional<std::string> SaveFile::RestoreSpare(Content content, const SaveFormat* own) {
+    const FileStamp spare = _files.Disk().Stamp(_files.FullPath(SpareOf(_path)));
+    if (spare.kind != FileStamp::Kind::File || spare.size > FileSystem::kMaxReadBytes) {
         return std::nullopt;
     }
     std::string bytes = _files.ReadText(SpareOf(_path));
-    if (!IsSound(bytes, content)) {
+    if (!IsSound(bytes, content, own)) {
         return std::nullopt;
     }
     _files.WriteText(_path, bytes);
@@ -171,12 +222,29 @@ std::string SaveFile::Decode(std::string_view bytes, const SaveFormat& format) c
     return std::move(*text);
 }
 
-std::string SaveFile::KeepAside(std::string_view bytes) {
+std::string SaveFile::FreeAsidePath() const {
     for (int number = 1;; ++number) {
         std::string aside = HelperPath(_path, fmt::format("damaged-{}", number));
-        if (!_files.FileExists(aside)) {
-            _files.WriteText(aside, bytes);
+        if (_files.Disk().Stamp(_files.FullPath(aside)).kind == FileStamp::Kind::Missing) {
             return aside;
+        }
+    }
+}
+
+std::string SaveFile::KeepAside(std::string_view bytes) {
+    std::string aside = FreeAsidePath();
+    _files.WriteText(aside, bytes);
+    return aside;
+}
+
+void SaveFile::MoveAsideStrangers(std::initializer_list<std::string> paths) {
+    for (const std::string& path : paths) {
+        const FileStamp::Kind kind = _files.Disk().Stamp(_files.FullPath(path)).kind;
+        if (kind != FileStamp::Kind::File && kind != FileStamp::Kind::Missing) {
+            const std::string aside = FreeAsidePath();
+            _files.Disk().Rename(_files.FullPath(path), _files.FullPath(aside));
+            Log::Error("'{}' is not a file, and the save file '{}' cannot use it. It is kept as '{}'.", path, _path,
+                       aside);
         }
     }
 }
@@ -185,16 +253,31 @@ void SaveFile::Replace(std::string_view bytes, bool renewSpare) {
     FileSystem& disk = _files.Disk();
     const std::string file = _files.FullPath(_path);
     const std::string spare = SpareOf(file);
+    const std::string staged = HelperPath(file, "new");
+    // Nothing is written through a link, or into a folder, a pipe or a device that took one of the names.
+    MoveAsideStrangers({_path, SpareOf(_path), HelperPath(_path, "new")});
     const FileStamp::Kind existing = disk.Stamp(file).kind;
     if (existing == FileStamp::Kind::Missing) {
         disk.MakeFolders(FolderOf(file));
     }
     // A spare without a file stands for a lost file, so a first save must not leave one if it fails.
-    const std::string draft = existing == FileStamp::Kind::File ? spare : HelperPath(file, "new");
-    disk.Write(draft, bytes);
-    const bool swapped = existing == FileStamp::Kind::File && disk.Swap(spare, file);
-    if (!swapped) {
-        disk.Rename(draft, file);
+    const std::string draft = existing == FileStamp::Kind::File ? spare : staged;
+    bool swapped = false;
+    try {
+        disk.Write(draft, bytes);
+        swapped = existing == FileStamp::Kind::File && disk.Swap(spare, file);
+        if (!swapped) {
+            disk.Rename(draft, file);
+        }
+    } catch (const StorageError&) {
+        try {
+            if (disk.Stamp(staged).kind == FileStamp::Kind::File) {
+                disk.Remove(staged);
+            }
+        } catch (const StorageError&) { // NOLINT(bugprone-empty-catch)
+            // The failure that matters is the first.
+        }
+        throw;
     }
     _needsFlush = true;
 

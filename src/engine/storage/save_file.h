@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 
 #include "engine/json/json.h"
@@ -13,9 +14,15 @@ namespace Engine {
 /// Beside the file lies a hidden spare. A save overwrites the spare and then swaps the two names in one atomic step,
 /// so the file is whole at every instant and the spare is left holding the last good copy. No file is created or
 /// deleted and nothing waits for the disk, which keeps a save well inside a frame.
+///
+/// Anything but a regular file under the file's, the spare's or the draft's name is reported, moved aside and
+/// replaced. So is a file that the app's own settings cannot read. A save that the disk refuses keeps its value here,
+/// is reported once until a save gets through again, and is written by `Retry`.
 class SaveFile {
 public:
-    SaveFile(Files& files, std::string path) : _files(files), _path(std::move(path)) {}
+    /// `ownSettings` are the app's own: what they cannot read is damaged, where other settings only fail.
+    SaveFile(Files& files, std::string path, const SaveSettings& ownSettings)
+        : _files(files), _path(std::move(path)), _ownSettings(ownSettings) {}
 
     /// Null when there is no such key. Valid until the next operation.
     const Json* Find(std::string_view key, const SaveFormat& format);
@@ -29,6 +36,11 @@ public:
     void MoveTo(std::string_view path);
     /// Waits until what was saved is on the disk itself.
     void Flush();
+
+    /// Whether changes are waiting for the disk to take them.
+    bool IsUnsaved() const { return _unsavedFormat != nullptr; }
+    /// Tries again to write the changes that the disk refused.
+    void Retry();
 
 private:
     enum class Content { Keys, Text };
@@ -46,20 +58,28 @@ private:
     };
 
     static Entry MakeEntry(std::string_view key, Json value);
-    static bool IsSound(std::string_view bytes, Content content);
+    /// With `own` settings, sound bytes must also decode under them.
+    static bool IsSound(std::string_view bytes, Content content, const SaveFormat* own);
 
+    const SaveFormat* OwnOrNull(const SaveFormat& format) const;
     Keys& CurrentKeys(const SaveFormat& format);
     void WriteKeys(const SaveFormat& format);
-    std::optional<std::string> ReadSoundBytes(Content content);
+    std::optional<std::string> ReadSoundBytes(Content content, const SaveFormat* own);
     /// Puts the spare in the file's place and returns it, if it is sound.
-    std::optional<std::string> RestoreSpare(Content content);
+    std::optional<std::string> RestoreSpare(Content content, const SaveFormat* own);
     std::string Decode(std::string_view bytes, const SaveFormat& format) const;
+    std::string FreeAsidePath() const;
     std::string KeepAside(std::string_view bytes);
+    /// Moves away, and reports, what lies at one of the paths if it is anything but a regular file.
+    void MoveAsideStrangers(std::initializer_list<std::string> paths);
     void Replace(std::string_view bytes, bool renewSpare);
 
     Files& _files;
     std::string _path;
+    const SaveSettings& _ownSettings;
     std::optional<Keys> _keys;
+    /// The format of the changes in `_keys` that the disk refused.
+    const SaveFormat* _unsavedFormat = nullptr;
     bool _needsFlush = false;
 };
 

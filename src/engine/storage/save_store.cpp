@@ -1,5 +1,7 @@
 #include "engine/storage/save_store.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/core/app.h"
@@ -15,6 +17,13 @@ SaveStore::SaveStore(App& app) : SaveStore(app.Get<Files>()) {
     const auto flush = [this] { Guarded({}, [this] { Flush(); }); };
     app.onPause.Connect(app, flush);
     app.onQuit.Connect(app, flush);
+    app.On(Phase::EndOfFrame, [this, &app, lastTry = 0.0]() mutable {
+        constexpr double kRetrySeconds = 1;
+        if (const double now = app.Clock().realTime; now - lastTry >= kRetrySeconds && IsFailing()) {
+            lastTry = now;
+            Guarded({}, [this] { Retry(); });
+        }
+    });
 }
 
 SaveStore::SaveStore(Files& files) : _files(files) {}
@@ -27,6 +36,7 @@ bool SaveStore::KeyExists(std::string_view key, std::string_view file, const Set
 
 void SaveStore::DeleteKey(std::string_view key, std::string_view file, const Settings& settings) {
     FileAt(file).Erase(key, FormatOf(settings));
+    NoteFailing();
 }
 
 std::string SaveStore::LoadRaw(std::string_view file, const Settings& settings) {
@@ -48,8 +58,27 @@ void SaveStore::RenameFile(std::string_view from, std::string_view to) {
 }
 
 void SaveStore::Flush() {
+    Retry();
     for (const auto& [path, file] : _saveFiles) {
         file->Flush();
+    }
+}
+
+bool SaveStore::IsFailing() const {
+    return std::ranges::any_of(_saveFiles, [](const auto& entry) { return entry.second->IsUnsaved(); });
+}
+
+void SaveStore::Retry() {
+    for (const auto& [path, file] : _saveFiles) {
+        file->Retry();
+    }
+    NoteFailing();
+}
+
+void SaveStore::NoteFailing() {
+    if (const bool failing = IsFailing(); failing != _failing) {
+        _failing = failing;
+        onFailingChange.Raise(failing);
     }
 }
 
@@ -63,6 +92,7 @@ void SaveStore::SaveJson(std::string_view key, Json value, std::string_view file
     } catch (const JsonError& error) {
         FailAt(key, file, error);
     }
+    NoteFailing();
 }
 
 void SaveStore::FailAt(std::string_view key, std::string_view file, const JsonError& error) {
@@ -72,7 +102,7 @@ void SaveStore::FailAt(std::string_view key, std::string_view file, const JsonEr
 SaveFile& SaveStore::FileAt(std::string_view path) {
     auto& file = _saveFiles[std::string(path)];
     if (!file) {
-        file = std::make_unique<SaveFile>(_files, std::string(path));
+        file = std::make_unique<SaveFile>(_files, std::string(path), defaultSettings);
     }
     return *file;
 }

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 
+#include "engine/core/signal.h"
 #include "engine/json/records.h"
 #include "engine/storage/files.h"
 #include "engine/storage/save_settings.h"
@@ -15,9 +16,14 @@ class SaveFormat;
 /// Values by key, in files under the data folder. A value is anything that `records.h` knows.
 ///
 /// - A save is written before it returns. After a kill at any instant the file holds its old or its new content.
-/// - A save that cannot be written throws `StorageError` and leaves the old content.
-/// - A file opened with other settings than it was written with throws `StorageError`, and is left alone.
-/// - A damaged file is logged as an error, kept aside and replaced by its last good copy, or by nothing.
+/// - A save that the disk refuses (full, read-only) leaves the old content there, keeps the new value here, and is
+///   logged once until saves get through again. It is tried again at the next save of the file, every second in the
+///   running app, and on `Flush`.
+/// - A value that cannot be saved in its file's form throws `StorageError`.
+/// - A file opened with other settings than it was written with throws `StorageError`, and is left alone, unless
+///   those are the `defaultSettings`: what the app's own settings cannot read is damaged.
+/// - A damaged file is logged as an error, kept aside and replaced by its last good copy, or by nothing. So is
+///   anything but a regular file under its name or its helpers' names.
 /// - A file is decrypted once; reading a key after that costs one look at the file's stamp.
 class SaveStore {
 public:
@@ -72,6 +78,14 @@ public:
     /// Waits until every save is on the disk itself, and so safe from a power cut too.
     void Flush();
 
+    /// Whether saves wait for the disk to take them, which the player is told.
+    bool IsFailing() const;
+    /// Tries again to write what the disk refused.
+    void Retry();
+
+    /// Raised with `IsFailing()` whenever that changes.
+    Signal<bool> onFailingChange;
+
 private:
     const Json* Find(std::string_view key, std::string_view file, const Settings& settings);
     void SaveJson(std::string_view key, Json value, std::string_view file, const Settings& settings);
@@ -79,9 +93,12 @@ private:
     SaveFile& FileAt(std::string_view path);
     const SaveFormat& FormatOf(const Settings& settings);
 
+    void NoteFailing();
+
     Files& _files;
     std::map<std::string, std::unique_ptr<SaveFile>> _saveFiles;
     std::vector<std::unique_ptr<SaveFormat>> _formats;
+    bool _failing = false;
 };
 
 } // namespace Engine

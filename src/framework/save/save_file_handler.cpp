@@ -87,10 +87,11 @@ private:
         SaveState(_foundVersion.value_or(IdleFiles::kVersion));
     }
 
-    /// Leaves a file that is already encrypted as it is.
+    /// Leaves a file that is already encrypted as it is. The plain question comes first: what the app's own settings
+    /// cannot read counts as damaged, and a plain file is no damage here.
     bool EncryptFile(const std::string& path) {
-        return Attempt([&] { _store.LoadRaw(path, _encrypted); }) ||
-               Attempt([&] { _store.SaveRaw(path, _store.LoadRaw(path, _plain), _encrypted); });
+        return Attempt([&] { _store.SaveRaw(path, _store.LoadRaw(path, _plain), _encrypted); }) ||
+               Attempt([&] { _store.LoadRaw(path, _encrypted); });
     }
 
     void RenameIdleFiles(int from, int to) {

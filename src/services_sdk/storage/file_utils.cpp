@@ -1,5 +1,6 @@
 #include "services_sdk/storage/file_utils.h"
 
+#include "engine/core/app.h"
 #include "engine/storage/files.h"
 #include "services_sdk/utilities/tandril_logger.h"
 
@@ -9,6 +10,11 @@ namespace {
 std::string PathOf(FileType type) {
     return fmt::format("{}/{}", kMainFolder, kFileNames.at(static_cast<std::size_t>(type)));
 }
+
+/// Whether the last write of the app's SDK files failed, so that a full disk is reported once and not at every write.
+struct WriteFailures {
+    bool failing = false;
+};
 
 /// Runs a file operation; a failure is logged and gives an empty result.
 template <class Operation>
@@ -52,11 +58,22 @@ std::optional<std::string> ReadText(FileType type) {
 }
 
 bool WriteText(FileType type, std::string_view text) {
-    return Attempt([&](Files& files) {
+    bool& failing = App::Current().Get<WriteFailures>().failing;
+    Files& files = Files::Current();
+    try {
         files.WriteText(PathOf(type), text);
-        TandrilLogger::Log("Saved file " + files.FullPath(PathOf(type)));
-        return true;
-    });
+    } catch (const StorageError& error) {
+        if (!std::exchange(failing, true)) {
+            TandrilLogger::LogAlways(fmt::format("Could not save its files, and will try again: {}", error.what()),
+                                     TandrilLogType::Warning);
+        }
+        return false;
+    }
+    if (std::exchange(failing, false)) {
+        TandrilLogger::LogAlways("Saves its files again.", TandrilLogType::Info);
+    }
+    TandrilLogger::Log("Saved file " + files.FullPath(PathOf(type)));
+    return true;
 }
 
 } // namespace TandrilSDK::FileUtils

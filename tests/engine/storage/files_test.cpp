@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include "engine/storage/assets.h"
 #include "engine/storage/preferences.h"
@@ -48,6 +49,20 @@ TEST_F(FilesTest, NothingReachesOutsideTheDataFolder) {
     files.DeleteEverything();
     EXPECT_THAT(files.ListFolders(), IsEmpty());
     EXPECT_EQ(outside.ReadText("photos/cat"), "precious");
+}
+
+TEST_F(FilesTest, AFolderInAFilesPlaceGoesAsideAndAPipeIsNeitherReadNorWaitedFor) {
+    Files& files = Files::Current();
+    files.CreateFolder("a/note/inside");
+    files.WriteText("a/note", "text");
+    EXPECT_EQ(TakeLogged("'a/note' is a folder where a file belongs. It is kept as"), 1);
+    EXPECT_EQ(files.ReadText("a/note"), "text");
+    EXPECT_TRUE(files.FolderExists("a/.note.damaged-1/inside"));
+
+    ASSERT_EQ(mkfifo(files.FullPath("a/pipe").c_str(), 0600), 0);
+    EXPECT_THAT([&] { files.ReadText("a/pipe"); }, ThrowsMessage<StorageError>(HasSubstr("it is not a file")));
+    files.WriteText("a/pipe", "text");
+    EXPECT_EQ(files.ReadText("a/pipe"), "text");
 }
 
 TEST_F(FilesTest, PreferencesSurviveARestart) {

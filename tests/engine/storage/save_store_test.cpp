@@ -1,8 +1,10 @@
 #include "engine/storage/save_store.h"
 
 #include <csignal>
+#include <filesystem>
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +33,8 @@ public:
     bool HasBroken() const { return _operationsLeft == 0; }
 
     bool canSwap = true;
+    /// Refuses every write, as a full disk does.
+    bool full = false;
     int reads = 0;
 
     FileStamp Stamp(const std::string& path) override { return Step().FileSystem::Stamp(path); }
@@ -39,6 +43,9 @@ public:
         return Step().FileSystem::Read(path);
     }
     void Write(const std::string& path, std::string_view bytes) override {
+        if (full) {
+            throw StorageError("No space left on device");
+        }
         Step().FileSystem::Write(path, bytes.substr(0, bytes.size() / 2));
         Step().FileSystem::Write(path, bytes);
     }
@@ -152,19 +159,49 @@ TEST_F(SaveStoreTest, KeepsValuesPerKeyAndFileAcrossRuns) {
                 ThrowsMessage<StorageError>(HasSubstr("'SaveFile', key 'money': expected true or false")));
 }
 
-TEST_F(SaveStoreTest, AFailedSaveReachesItsCallerAndLeavesTheOldContent) {
+TEST_F(SaveStoreTest, ASaveThatTheDiskRefusesKeepsItsValueAndIsWrittenOnceTheDiskTakesIt) {
     for (const bool canSwap : {true, false}) {
         for (const int before : {-1, 100}) {
             disk->canSwap = canSwap;
             BreakEveryStep(
                 BreakingDisk::Break::FailOnce, [&] { before < 0 ? void() : SaveMoney(before); }, [&] { SaveMoney(2); },
                 [&](bool completed) {
+                    // Only a failure to read the file before the change reaches the caller.
                     EXPECT_EQ(Money(), completed ? 2 : before);
+                    SaveStore fresh(files);
+                    fresh.defaultSettings = kSecret;
+                    EXPECT_THAT(fresh.Load("money", -1, kFile), testing::AnyOf(before, completed ? 2 : before));
+
+                    store->Flush();
+                    EXPECT_FALSE(store->IsFailing());
                     Reopen();
                     EXPECT_EQ(Money(), completed ? 2 : before);
                 });
         }
     }
+    EXPECT_GT(TakeLogged("Could not save 'Saves/Player', and will try again"), 0);
+}
+
+TEST_F(SaveStoreTest, ARefusedSaveIsReportedOnceUntilASaveGetsThrough) {
+    std::vector<bool> failing;
+    store->onFailingChange.Connect(GetApp(), [&](bool now) { failing.push_back(now); });
+    SaveMoney(1);
+    disk->full = true;
+    for (int money = 2; money <= 4; ++money) {
+        SaveMoney(money);
+    }
+    EXPECT_TRUE(store->IsFailing());
+    EXPECT_EQ(Money(), 4);
+    EXPECT_EQ(TakeLogged("Could not save"), 1);
+    EXPECT_THAT(files.ListFiles("Saves"), ElementsAre(".Player.spare", "Player"));
+
+    disk->full = false;
+    store->Retry();
+    EXPECT_FALSE(store->IsFailing());
+    EXPECT_EQ(TakeLogged("'Saves/Player' is saved again"), 1);
+    EXPECT_THAT(failing, ElementsAre(true, false));
+    Reopen();
+    EXPECT_EQ(Money(), 4);
 }
 
 TEST_F(SaveStoreTest, AKillAtAnyStepOfASaveLeavesTheOldOrTheNewContent) {
@@ -217,8 +254,8 @@ TEST_F(SaveStoreTest, WithoutAGoodCopyADamagedFileIsKeptAsideAndTheGameStartsAfr
 
 TEST_F(SaveStoreTest, OtherSettingsFailAndLeaveTheFileAlone) {
     const SaveSettings plain = SaveSettings::Plain();
-    const std::pair<SaveSettings, SaveSettings> cases[] = {
-        {kSecret, plain}, {kSecret, SaveSettings::Encrypted("wrong")}, {plain, kSecret}};
+    const SaveSettings wrong = SaveSettings::Encrypted("wrong");
+    const std::pair<SaveSettings, SaveSettings> cases[] = {{kSecret, plain}, {kSecret, wrong}, {plain, wrong}};
     for (const auto& row : cases) {
         files.DeleteEverything();
         store->Save("money", 9, kFile, row.first);
@@ -226,6 +263,73 @@ TEST_F(SaveStoreTest, OtherSettingsFailAndLeaveTheFileAlone) {
         EXPECT_THROW(store->LoadRaw(kFile, row.second), StorageError);
         EXPECT_THROW(store->Save("money", 0, kFile, row.second), StorageError);
         EXPECT_EQ(store->Load("money", 0, kFile, row.first), 9);
+    }
+}
+
+TEST_F(SaveStoreTest, AFileThatTheOwnSettingsCannotReadIsDamaged) {
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"plain keys", [&] { files.WriteText(kFile, "{}"); }},
+        {"another password",
+         [&] {
+             SaveStore other(files);
+             other.defaultSettings = SaveSettings::Encrypted("other");
+             other.Save("money", 7, "Other");
+             files.WriteText(kFile, files.ReadText("Other"));
+         }},
+        {"huge", [&] { std::filesystem::resize_file(files.FullPath(kFile), FileSystem::kMaxReadBytes + 1); }},
+    };
+    for (const auto& [name, harm] : cases) {
+        SCOPED_TRACE(name);
+        files.DeleteEverything();
+        Reopen();
+        SaveMoney(1);
+        SaveMoney(2);
+        harm();
+        Reopen();
+        disk->reads = 0;
+        EXPECT_EQ(Money(), 1);
+        EXPECT_EQ(TakeLogged("It is kept as 'Saves/.Player.damaged-1', and its last good copy is back"), 1);
+        EXPECT_LE(disk->reads, 2);
+        EXPECT_TRUE(files.FileExists("Saves/.Player.damaged-1"));
+    }
+}
+
+TEST_F(SaveStoreTest, WhatIsNoFileUnderASaveNameIsKeptAsideAndReplaced) {
+    using Kind = FileStamp::Kind;
+    struct Stranger {
+        const char* name;
+        Kind kind;
+        std::function<void(const std::string& path)> make;
+    };
+    const Stranger strangers[] = {
+        {"folder", Kind::Folder, [](const std::string& path) { std::filesystem::create_directory(path); }},
+        {"link", Kind::Link,
+         [&](const std::string& path) { std::filesystem::create_symlink(files.FullPath("Saves/Elsewhere"), path); }},
+        {"pipe", Kind::Other, [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }},
+    };
+    // The file gives way to its spare; a spare or a draft in the way costs nothing.
+    const std::pair<std::string, int> names[] = {{kFile, 1}, {"Saves/.Player.spare", 2}, {"Saves/.Player.new", 2}};
+    for (const Stranger& stranger : strangers) {
+        for (const auto& [name, kept] : names) {
+            SCOPED_TRACE(fmt::format("a {} as {}", stranger.name, name));
+            files.DeleteEverything();
+            files.WriteText("Saves/Elsewhere", "precious");
+            Reopen();
+            SaveMoney(1);
+            SaveMoney(2);
+            files.Delete(name);
+            stranger.make(files.FullPath(name));
+            Reopen();
+
+            EXPECT_EQ(Money(), kept);
+            SaveMoney(3);
+            SaveMoney(4);
+            EXPECT_EQ(TakeLogged(fmt::format("'{}' is not a file", name)), 1);
+            EXPECT_EQ(files.Disk().Stamp(files.FullPath("Saves/.Player.damaged-1")).kind, stranger.kind);
+            Reopen();
+            EXPECT_EQ(Money(), 4);
+            EXPECT_EQ(files.ReadText("Saves/Elsewhere"), "precious");
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include "salon/ui/salon_hud.h"
 #include "salon/world/heap_settling.h"
 #include "tests/salon/economy/economy_fixture.h"
+#include "tests/support/full_disk.h"
 
 namespace Game::Orchidia {
 namespace {
@@ -102,6 +103,26 @@ TEST_F(EarningsTest, BillsThatLandOnAFullHeapWhileThePlayerTakesItAreEachPaidOnc
     ASSERT_TRUE(PickUpAll());
     RunFor(1s);
     EXPECT_EQ(Dollars(), 5 * (120 + 10 * kBillsOfACare));
+}
+
+TEST_F(EarningsTest, OnAFullDiskBillsAreCreditedAndPooledAndKeptOnceThereIsRoom) {
+    const auto full = FullDisk::Install();
+    *full = true;
+    Generator().moneyForceDirection = ForceDirect::X;
+    Generator().ScatterMoney(7);
+    RunFor(3s);
+    while (const auto bill = FindComponent<Money>()) {
+        ASSERT_LT(Time::Now(), 60);
+        StandIn(bill, 1s);
+    }
+    EXPECT_EQ(Dollars(), 35);
+    EXPECT_EQ(GetApp().ExceptionCount(), 0);
+    EXPECT_EQ(TakeLogged("Could not save"), 1);
+
+    *full = false;
+    RunFor(1.1s);
+    RebootAfterKill();
+    EXPECT_EQ(Dollars(), 35);
 }
 
 TEST_F(EarningsTest, ABillThatLandsOnThePlayerIsTakenOnlyOnceItHasSettled) {

@@ -4,6 +4,7 @@
 #include "salon/zones/info_zone.h"
 #include "salon/zones/purchase_zone.h"
 #include "tests/salon/economy/economy_fixture.h"
+#include "tests/support/full_disk.h"
 
 namespace Game::Orchidia {
 namespace {
@@ -58,6 +59,27 @@ TEST_F(PurchaseTest, PayingBuysTheMachineGivesItsStarsAndPutsTheNextOnSale) {
     EXPECT_TRUE(WasReported("stage_1:machine_0:unlock:dollar:complete"));
     EXPECT_TRUE(IsSeen(Second().zoneController->paymentZone));
     EXPECT_FALSE(Second().zoneController->lockZone->IsActive());
+    EXPECT_EQ(Saves().Load("machine_0_imrpovable_enum_state", 0), 2);
+}
+
+TEST_F(PurchaseTest, OnAFullDiskAPaymentStillBuysAndIsSavedOnceThereIsRoom) {
+    OpenShop();
+    Settle();
+    SetDollars(130);
+    const auto full = FullDisk::Install();
+    *full = true;
+
+    WalkTo(Payment());
+    Settle();
+    EXPECT_EQ(First().State, Unlocked);
+    EXPECT_EQ(Dollars(), 30);
+    EXPECT_EQ(GetApp().ExceptionCount(), 0);
+    EXPECT_EQ(TakeLogged("Could not save"), 1);
+
+    *full = false;
+    RunFor(1.1s);
+    RebootAfterKill();
+    EXPECT_EQ(Dollars(), 30);
     EXPECT_EQ(Saves().Load("machine_0_imrpovable_enum_state", 0), 2);
 }
 
