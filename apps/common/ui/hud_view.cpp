@@ -1,6 +1,7 @@
 #include "apps/common/ui/hud_view.h"
 
 #include "apps/common/theme/theme.h"
+#include "engine/storage/save_store.h"
 #include "framework/events/event_listener.h"
 #include "framework/extensions/string_extensions.h"
 #include "game_shell/levels/level_manager.h"
@@ -27,6 +28,16 @@ private:
     void OnEnable() override { Refresh(); }
 
     std::string (*_read)();
+};
+
+/// Shows its object while the disk refuses saves. The game plays on meanwhile, and saves once there is room.
+class SaveNotice final : public Component {
+private:
+    void OnCreate() override {
+        SaveStore& store = SaveStore::Current();
+        store.onFailingChange.Connect(this, [this](bool failing) { GetObject().SetActive(failing); });
+        GetObject().SetActive(store.IsFailing());
+    }
 };
 
 Region InTopRow(Vec2 corner, float offset, Vec2 size) {
@@ -107,6 +118,10 @@ Hud AddHud(Object& canvas, const GameUiOptions& options) {
     if (options.levelTitle) {
         AddLevelTitle(hud);
     }
+
+    const auto notice = AddBadge(hud, "SaveNotice", Region::At(Anchor::kBottom, {0, kScreenMargin + 18}, {250, 36}),
+                                 kGrey, "NO ROOM TO SAVE");
+    notice->GetTransform().Parent()->GetObject().AddComponent<SaveNotice>();
 
     const Region column = InTopRow(Anchor::kTopRight, -(kScreenMargin + kTouchSize + kGap), kCounterSize);
     return {panel, AddLayout(hud, "Counters", column, {.spacing = 2 * kGap, .alignment = Anchor::kTopRight})};

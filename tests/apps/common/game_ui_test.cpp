@@ -1,6 +1,9 @@
+#include <filesystem>
+
 #include "apps/common/shell/channels.h"
 #include "apps/common/theme/theme.h"
 #include "apps/common/ui/splash_view.h"
+#include "engine/storage/save_store.h"
 #include "engine/ui/debug_console.h"
 #include "framework/events/event_listener.h"
 #include "framework/managers/input_manager.h"
@@ -72,6 +75,23 @@ TEST_F(GameUiTest, TheHudFollowsTheMoneyAndTheLevelAlsoWhenTheyChangeWhileItIsHi
     WaitForLevel();
     EXPECT_EQ(TextAt("Money/Text"), "42");
     EXPECT_EQ(TextAt("LevelTitle/Text"), "LEVEL 2");
+}
+
+TEST_F(GameUiTest, ANoticeShowsWhileSavesFailAndGoesOnceASaveGetsThrough) {
+    InputManager::Instance()->OnFirstTouch();
+    // A file where the save needs a folder refuses the save, as a full disk does.
+    data.Write("Blocked", "");
+    SaveStore::Current().Save("coins", 3, "Blocked/Coins");
+    EXPECT_EQ(TakeLogged("Could not save 'Blocked/Coins'"), 1);
+    RunFor(2s);
+    EXPECT_EQ(TextAt("SaveNotice/Text"), "NO ROOM TO SAVE");
+    EXPECT_TRUE(FitsEveryScreen(host, *Menu().mainCanvas));
+
+    std::filesystem::remove(data.Path("Blocked"));
+    RunFor(1.1s);
+    EXPECT_THROW(FindElement("SaveNotice"), std::exception);
+    RestartAfterKill();
+    EXPECT_EQ(SaveStore::Current().Load("coins", 0, "Blocked/Coins"), 3);
 }
 
 TEST_F(GameUiTest, NothingDoneInTheSettingsStartsTheLevelButAKeyAfterwardDoes) {
