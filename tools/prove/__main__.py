@@ -6,7 +6,7 @@ import os
 import subprocess
 import sys
 
-from . import alone, damage, finish, fuzz, kills, monkey, stalls
+from . import alone, damage, finish, full, fuzz, kills, monkey, stalls
 from .trial import run_trials
 
 # The slow ones first, so that no core is left waiting for them at the end.
@@ -18,6 +18,7 @@ CHECKS = {
     "finish": finish,
     "stalls": stalls,
     "damage": damage,
+    "full": full,
 }
 
 

@@ -1,8 +1,10 @@
 """Runs the playtest driver and reads what it prints."""
 
 import json
+import os
 import shlex
 import shutil
+import stat
 import subprocess
 from dataclasses import dataclass
 
@@ -64,8 +66,15 @@ def look(app, data, **options):
 
 
 def copy_of(data, purpose):
-    """A fresh copy beside the folder, in place of the last one for that purpose."""
+    """A fresh copy beside the folder, in place of the last one for that purpose. Links and pipes stay what they are."""
     copy = data.with_name(f"{data.name}-{purpose}")
     shutil.rmtree(copy, ignore_errors=True)
-    shutil.copytree(data, copy)
+    shutil.copytree(data, copy, symlinks=True, copy_function=_copy_entry)
     return copy
+
+
+def _copy_entry(source, target):
+    if stat.S_ISFIFO(os.lstat(source).st_mode):
+        os.mkfifo(target)
+    else:
+        shutil.copy2(source, target)
