@@ -237,7 +237,8 @@ std::string SaveFile::KeepAside(std::string_view bytes) {
     return aside;
 }
 
-void SaveFile::MoveAsideStrangers(std::initializer_list<std::string> paths) {
+bool SaveFile::MoveAsideStrangers(std::initializer_list<std::string> paths) {
+    bool moved = false;
     for (const std::string& path : paths) {
         const FileStamp::Kind kind = _files.Disk().Stamp(_files.FullPath(path)).kind;
         if (kind != FileStamp::Kind::File && kind != FileStamp::Kind::Missing) {
@@ -245,17 +246,30 @@ void SaveFile::MoveAsideStrangers(std::initializer_list<std::string> paths) {
             _files.Disk().Rename(_files.FullPath(path), _files.FullPath(aside));
             Log::Error("'{}' is not a file, and the save file '{}' cannot use it. It is kept as '{}'.", path, _path,
                        aside);
+            moved = true;
         }
     }
+    return moved;
 }
 
 void SaveFile::Replace(std::string_view bytes, bool renewSpare) {
+    try {
+        ReplaceOnce(bytes, renewSpare);
+    } catch (const StorageError&) {
+        // Nothing is ever written through a link, or into a folder, a pipe or a device that took one of the names,
+        // since the disk refuses that. Once they are out of the way, the save may well get through.
+        if (!MoveAsideStrangers({_path, SpareOf(_path), HelperPath(_path, "new")})) {
+            throw;
+        }
+        ReplaceOnce(bytes, renewSpare);
+    }
+}
+
+void SaveFile::ReplaceOnce(std::string_view bytes, bool renewSpare) {
     FileSystem& disk = _files.Disk();
     const std::string file = _files.FullPath(_path);
     const std::string spare = SpareOf(file);
     const std::string staged = HelperPath(file, "new");
-    // Nothing is written through a link, or into a folder, a pipe or a device that took one of the names.
-    MoveAsideStrangers({_path, SpareOf(_path), HelperPath(_path, "new")});
     const FileStamp::Kind existing = disk.Stamp(file).kind;
     if (existing == FileStamp::Kind::Missing) {
         disk.MakeFolders(FolderOf(file));

@@ -70,9 +70,11 @@ private:
     std::string Decode(std::string_view bytes, const SaveFormat& format) const;
     std::string FreeAsidePath() const;
     std::string KeepAside(std::string_view bytes);
-    /// Moves away, and reports, what lies at one of the paths if it is anything but a regular file.
-    void MoveAsideStrangers(std::initializer_list<std::string> paths);
+    /// Moves away, and reports, what lies at one of the paths if it is anything but a regular file. Says whether
+    /// anything was moved.
+    bool MoveAsideStrangers(std::initializer_list<std::string> paths);
     void Replace(std::string_view bytes, bool renewSpare);
+    void ReplaceOnce(std::string_view bytes, bool renewSpare);
 
     Files& _files;
     std::string _path;
