@@ -3,6 +3,7 @@
 import argparse
 import itertools
 import os
+import signal
 import subprocess
 import sys
 
@@ -47,6 +48,8 @@ def build(trials):
 
 
 def main():
+    # A stop by signal unwinds like an error, so that a trial still cleans up: the full check unmounts its disk.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(128 + signal.SIGTERM))
     arguments = parse_arguments()
     trials = [
         trial
