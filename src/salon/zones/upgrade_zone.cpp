@@ -31,9 +31,10 @@ void UpgradeZone::StartTransfer(Ref<ISnapper> snapper) {
 }
 
 void UpgradeZone::OnPlayerLevelUp(int playerLevel) {
+    // Only the level-up that first makes it payable queues its camera show: one heard while that show is still
+    // waiting would queue a second, and the zone would pop up twice.
     const bool wasPurchasable = std::exchange(_purchasable, playerLevel >= _requiredPlayerLevel);
-    const bool isSeen = GetTransform().LocalScale().x > kUnseenScale;
-    if (_purchasable && (!wasPurchasable || !isSeen)) {
+    if (_purchasable && !wasPurchasable) {
         improvableArea->zoneController->ActivateZone(ImprovableAreaState::Unlocked, true, false);
         GetTransform().SetLocalScale(kUnseenScale);
         UpdateContent();

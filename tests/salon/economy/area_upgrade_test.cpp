@@ -127,6 +127,27 @@ TEST_F(AreaUpgradeTest, TheZoneWaitsUnseenForItsLevelAndOpensAlsoWhenThatIsSkipp
     EXPECT_TRUE(Shown("Section0/Pick"));
 }
 
+TEST_F(AreaUpgradeTest, ALevelUpHeardWhileTheZoneWaitsForItsShowPopsItUpOnlyOnce) {
+    Offer(1);
+    // Shows of the other machine keep the camera busy, so the zone's own show waits behind them.
+    for (int i = 0; i < 4; ++i) {
+        salon.machines[1]->zoneController->JustDisplay();
+    }
+    int pops = 0;
+    bool wasSeen = false;
+    const auto countPops = [&] {
+        const bool isSeen = IsSeen(Zone());
+        pops += isSeen && !wasSeen;
+        wasSeen = isSeen;
+        return false;
+    };
+    GainLevels(1);
+    ASSERT_TRUE(RunUntil([&] { return Zone()->GetTransform().LocalScale().x > 0; })); // It heard, and waits.
+    GainLevels(1);
+    (void)RunUntil(countPops, 12s);
+    EXPECT_EQ(pops, 1);
+}
+
 TEST_F(AreaUpgradeTest, BelowItsLevelTheZoneShowsNoPriceAndTakesNothing) {
     Offer(1);
     Reboot();
