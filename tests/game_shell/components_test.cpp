@@ -38,9 +38,17 @@ TEST_F(ComponentsTest, TheChosenCameraGetsTheTargetThePriorityAndItsCollider) {
     const auto follower = Object::Create("Follower").AddComponent<VirtualCamera>();
     const auto collider = follower->GetObject().AddComponent<SphereCollider>();
     const auto zone = Object::Create("Zone").AddComponent<VirtualCamera>();
+    const Vec3 standOff = follower->followOffset;
     const auto changer = CameraChanger::Instance();
     changer->ChangeCameraBy(Follower, kOne, kOne); // There is none yet.
-    changer->cameras = {{Follower, follower}, {ZoneAvailable, zone}};
+    changer->cameras = {{Follower, follower}};
+    changer->ChangeCameraBy(ZoneAvailable, kOne, kOne); // There is none of that type.
+    for (const auto& cam : {follower, zone}) {
+        EXPECT_EQ(cam->followOffset, standOff);
+        EXPECT_EQ(cam->aimOffset, kZero);
+    }
+
+    changer->cameras.push_back({ZoneAvailable, zone});
     RunFrames();
     EXPECT_GT(follower->Priority(), zone->Priority());
 
