@@ -72,6 +72,24 @@ TEST(SdkDictionaries, GiveTheDefaultForWhatDoesNotFit) {
     EXPECT_EQ(PropsStringsToList<Json>(R"([{"a":1},2,{}])").size(), 2u);
 }
 
+TEST(SdkSettings, KeepVendorKeysAsGivenAndReadThemTrimmed) {
+    using Setter = void (TandrilSettings::*)(std::string);
+    using Getter = std::string (TandrilSettings::*)() const;
+    const std::tuple<Setter, Getter, std::string TandrilSettings::*> keys[] = {
+        {&TandrilSettings::SetAdMediationSdkKey, &TandrilSettings::AdMediationSdkKey,
+         &TandrilSettings::adMediationSdkKey},
+        {&TandrilSettings::SetSocialAppId, &TandrilSettings::SocialAppId, &TandrilSettings::socialAppId},
+        {&TandrilSettings::SetSocialClientToken, &TandrilSettings::SocialClientToken,
+         &TandrilSettings::socialClientToken},
+    };
+    for (const auto& [set, get, field] : keys) {
+        TandrilSettings settings;
+        (settings.*set)(" \tkey 1\n");
+        EXPECT_EQ(settings.*field, " \tkey 1\n");
+        EXPECT_EQ((settings.*get)(), "key 1");
+    }
+}
+
 struct Calculator {
     static int Twice(int value) { return 2 * value; }
     int Count(const std::vector<int>& values) const { return static_cast<int>(values.size()); }

@@ -55,6 +55,10 @@ std::string TandrilSettings::AdMediationSdkKey() const {
     return Trim(adMediationSdkKey);
 }
 
+void TandrilSettings::SetAdMediationSdkKey(std::string key) {
+    adMediationSdkKey = std::move(key);
+}
+
 std::string TandrilSettings::AdMediationInterstitialAdUnitId() const {
     return Trim(androidInterstitialAdUnitId);
 }
@@ -79,8 +83,16 @@ std::string TandrilSettings::SocialAppId() const {
     return Trim(socialAppId);
 }
 
+void TandrilSettings::SetSocialAppId(std::string id) {
+    socialAppId = std::move(id);
+}
+
 std::string TandrilSettings::SocialClientToken() const {
     return Trim(socialClientToken);
+}
+
+void TandrilSettings::SetSocialClientToken(std::string token) {
+    socialClientToken = std::move(token);
 }
 
 void TandrilSettings::Validate(const JsonReader& json) const {

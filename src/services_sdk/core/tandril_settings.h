@@ -72,16 +72,20 @@ struct TandrilSettings {
     /// What the native plugin is told when it starts.
     std::string GetInternalJsonSettings() const;
 
-    /// The vendors' keys for Android, without the blanks that pasting leaves around them.
+    /// The vendors' keys for Android, without the blanks that pasting leaves around them. The setters keep a key as it
+    /// is given.
     std::string AttributionAppToken() const;
     std::string AdMediationSdkKey() const;
+    void SetAdMediationSdkKey(std::string key);
     std::string AdMediationInterstitialAdUnitId() const;
     std::string AdMediationRewardedAdUnitId() const;
     std::string AdMediationRewardedInterstitialAdUnitId() const;
     std::string AdMediationMRecAdUnitId() const;
     std::string AdMediationBannerAdUnitId() const;
     std::string SocialAppId() const;
+    void SetSocialAppId(std::string id);
     std::string SocialClientToken() const;
+    void SetSocialClientToken(std::string token);
 
     void Validate(const JsonReader& json) const;
 
