@@ -4,6 +4,7 @@
 #include "engine/graphics/graphics.h"
 #include "engine/ui/events/canvas_raycaster.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/widgets/stock_widgets.h"
 #include "host/headless/headless_host.h"
 
 namespace Engine {
@@ -53,6 +54,49 @@ void PaintSigns(benchmark::State& state) {
     }
 }
 BENCHMARK(PaintSigns)->Name("Ui/Paint")->Unit(benchmark::kMicrosecond);
+
+/// A scrolling log whose one label holds twenty messages of `length` characters, a line feed after each.
+Ref<Label> StartWithLog(Host::HeadlessHost& host, int length, std::string& text) {
+    host.Start({}, {});
+    Object& canvas = AddOverlayCanvas(Object::Create("Root"), "Canvas")->GetObject();
+    const auto scroll = AddScrollView(canvas, "Log", Region::Fill(Insets::Sides(14, 8)), 2, {});
+    const auto label = AddElement<Label>(scroll->content->GetObject(), "Row", Region::Row(0));
+    label->SetStyle({.size = 12, .align = TextAlign::Left, .richText = false});
+    label->SetFit(LabelFit::Height);
+    std::string message;
+    while (static_cast<int>(message.size()) < length) {
+        message += R"({"key":"value"},)";
+    }
+    for (int i = 0; i < 20; ++i) {
+        text += message.substr(0, length) + "\n";
+    }
+    label->SetText(text);
+    host.Step(1.0 / 60);
+    return label;
+}
+
+void SetLog(benchmark::State& state) {
+    Host::HeadlessHost host;
+    std::string text;
+    const auto label = StartWithLog(host, static_cast<int>(state.range(0)), text);
+    int count = 0;
+    for (auto _ : state) {
+        label->SetText(std::to_string(++count) + text);
+        LayOutUiNow();
+        benchmark::DoNotOptimize(label->Lines());
+    }
+}
+BENCHMARK(SetLog)->Name("Ui/SetLog")->Arg(200)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
+void PaintLog(benchmark::State& state) {
+    Host::HeadlessHost host;
+    std::string text;
+    StartWithLog(host, static_cast<int>(state.range(0)), text);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(&App::Current().Get<Graphics>().BuildFrame());
+    }
+}
+BENCHMARK(PaintLog)->Name("Ui/PaintLog")->Arg(200)->Arg(4000)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace Engine

@@ -1,6 +1,9 @@
 #include "services_sdk/samples/tandril_example.h"
 
+#include <ranges>
+
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "engine/core/random.h"
 #include "services_sdk/adapters/vendor_adapters.h"
@@ -20,9 +23,10 @@ namespace {
 constexpr int kFrameRate = 60;
 constexpr float kHideDelay = 0.5f;
 constexpr float kCompletionTolerance = 1e-6f;
-/// More than a line of the log view shows. A message may hold a whole request, and each is set again with every new
-/// one.
-constexpr std::size_t kLongestLogMessage = 200;
+/// How much of each message the log view draws, more than its line there shows. A message may hold a whole request,
+/// and the view sets all it shows anew with every message: twenty whole requests took about a frame's time for each
+/// new message, and a third of one for every frame drawn.
+constexpr std::size_t kLongestDrawnMessage = 200;
 
 constexpr const char* kNoAdsProduct = "com.veskstudio.demo.nc_noads";
 constexpr const char* kNoAdsBundleProduct = "com.veskstudio.demo.nc_noads_bundle";
@@ -45,6 +49,18 @@ void LogConsentOutcome(const std::optional<CmpError>& error) {
     for (const std::string& answer : ConsentAnswers()) {
         TandrilLogger::Log(answer, "CMP");
     }
+}
+
+/// The start of the message, cut between two characters and marked as cut.
+std::string DrawnPartOf(const std::string& message) {
+    if (message.size() <= kLongestDrawnMessage) {
+        return message;
+    }
+    std::size_t end = kLongestDrawnMessage;
+    while (end > 0 && (static_cast<unsigned char>(message[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return message.substr(0, end) + "…";
 }
 
 IAdMediationAdapter::CompleteAction LogResultOf(std::string_view ad) {
@@ -96,14 +112,14 @@ void TandrilExample::CheckRemoteConfigs() const {
 }
 
 void TandrilExample::HandleLog(const LogLine& line) {
-    _logMessages.push_front(line.text.substr(0, kLongestLogMessage));
+    _logMessages.push_front(line.text);
     if (_logMessages.size() > kMaxLogMessages) {
         _logMessages.pop_back();
         for (const Ref<RowLabel>& row : logsParent->GetObject().GetComponentsInChildren<RowLabel>()) {
             row->GetObject().DestroyNow();
         }
     }
-    InsertLogRow(fmt::format("{}", fmt::join(_logMessages, "\n")));
+    InsertLogRow(fmt::format("{}", fmt::join(_logMessages | std::views::transform(DrawnPartOf), "\n")));
 }
 
 void TandrilExample::Hide() {

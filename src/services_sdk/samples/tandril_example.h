@@ -54,8 +54,10 @@ public:
     void InsertLogRow(std::string message);
     void CallSDKExample() const;
     void CheckRemoteConfigs() const;
-    /// Shows the latest messages, newest first, in a new row.
+    /// Shows the latest messages, newest first, in a new row, each cut to its start.
     void HandleLog(const LogLine& line);
+    /// The latest messages, newest first, whole.
+    const std::deque<std::string>& LogMessages() const { return _logMessages; }
     /// Takes the loading view away.
     void Hide();
     /// True half of the time.

@@ -111,6 +111,15 @@ TEST_F(SdkDemoTest, TheLogViewKeepsTheTwentyNewestMessagesInOneRow) {
     ASSERT_EQ(LogRows().size(), 1u);
     EXPECT_THAT(LogRows().front()->Text(),
                 testing::AllOf(testing::StartsWith("21\n20\n"), testing::EndsWith("\n3\n2")));
+
+    // A whole request is kept, and the view draws its start, cut between two characters.
+    std::string request = "x";
+    for (int i = 0; i < 300; ++i) {
+        request += "é";
+    }
+    Log::Info("{}", request);
+    EXPECT_EQ(screen->LogMessages().front(), request);
+    EXPECT_THAT(LogRows().front()->Text(), testing::StartsWith(request.substr(0, 199) + "…\n21\n"));
 }
 
 } // namespace
