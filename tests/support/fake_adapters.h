@@ -57,14 +57,23 @@ struct FakeAds final : FakeAdapter<FakeAds, IAdMediationAdapter> {
     void DestroyMRecAd() override {}
     void PauseInterstitialTimer() override {}
     void ResumeInterstitialTimer() override {}
-    void ShowInterstitialAd(CompleteAction) override { calls.emplace_back(__func__); }
-    void ShowRewardedAd(CompleteAction) override { calls.emplace_back(__func__); }
-    void ShowRewardedInterstitialAd(CompleteAction) override { calls.emplace_back(__func__); }
+    void ShowInterstitialAd(CompleteAction onComplete) override { Show(__func__, onComplete); }
+    void ShowRewardedAd(CompleteAction onComplete) override { Show(__func__, onComplete); }
+    void ShowRewardedInterstitialAd(CompleteAction onComplete) override { Show(__func__, onComplete); }
     void ShowBannerAd() override { calls.emplace_back(__func__); }
     void HideBannerAd() override { calls.emplace_back(__func__); }
     void ShowMRecAd() override { calls.emplace_back(__func__); }
     void HideMRecAd() override { calls.emplace_back(__func__); }
     void ShowMediationDebugger() override { calls.emplace_back(__func__); }
+
+    /// What each ad that is shown reports when it closes.
+    bool adResult = true;
+
+private:
+    void Show(const char* call, const CompleteAction& onComplete) {
+        calls.emplace_back(call);
+        onComplete(adResult);
+    }
 };
 
 struct FakeStore final : FakeAdapter<FakeStore, IIAPAdapter> {

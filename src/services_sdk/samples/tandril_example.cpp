@@ -221,6 +221,9 @@ void TandrilExample::SetUpAds() {
             }
         });
     });
+    // The other two rows ask the adapter when they are tapped; the screen has nothing to show for these.
+    ads->onInterstitialAdReady.Connect(this, [] {});
+    ads->onRewardedInterstitialAdReady.Connect(this, [] {});
 }
 
 void TandrilExample::OnLoadingProgress(Tag source, float progress, float total) {

@@ -90,11 +90,19 @@ TEST_F(SdkDemoTest, AdAndPurchaseRowsReachTheirAdapters) {
 
     EXPECT_FALSE(screen->rewardButton->interactable);
     ads->onRewardedAdReady.Raise();
-    for (const auto row : {screen->bannerAd, screen->bannerHideAd, screen->mRecAd, screen->mRecHideAd, screen->interAd,
-                           screen->rwAd, screen->rwInterAd, screen->mediationDebugger, screen->iapNoads,
-                           screen->iapNoadsBundle, screen->restorePurchases}) {
+    for (const auto row :
+         {screen->bannerAd, screen->bannerHideAd, screen->mRecAd, screen->mRecHideAd, screen->interAd, screen->rwAd}) {
         Click(row);
     }
+    ads->adResult = false;
+    for (const auto row : {screen->rwInterAd, screen->mediationDebugger, screen->iapNoads, screen->iapNoadsBundle,
+                           screen->restorePurchases}) {
+        Click(row);
+    }
+    EXPECT_TRUE(screen->rewardButton->interactable);
+    EXPECT_EQ(TakeLogged("] Interstitial ad result True"), 1);
+    EXPECT_EQ(TakeLogged("] Rewarded ad result True"), 1);
+    EXPECT_EQ(TakeLogged("] Rewarded interstitial ad result False"), 1);
     EXPECT_THAT(ads->calls,
                 testing::ElementsAre("ShowBannerAd", "HideBannerAd", "ShowMRecAd", "HideMRecAd", "ShowInterstitialAd",
                                      "ShowRewardedAd", "ShowRewardedInterstitialAd", "ShowMediationDebugger"));
