@@ -1,5 +1,8 @@
 #include <filesystem>
+#include <latch>
+#include <thread>
 
+#include <gmock/gmock.h>
 #include <sys/stat.h>
 
 #include "engine/storage/files.h"
@@ -11,12 +14,15 @@
 #include "services_sdk/sessions/session_utils.h"
 #include "services_sdk/storage/file_utils.h"
 #include "services_sdk/storage/player_pref_utils.h"
+#include "services_sdk/utilities/component_singleton.h"
 #include "services_sdk/utilities/enum_extensions.h"
+#include "services_sdk/utilities/singleton.h"
 #include "services_sdk/utilities/system_language.h"
 #include "services_sdk/utilities/tandril_extensions.h"
 #include "services_sdk/utilities/ui_toolkit_extensions.h"
 #include "services_sdk/utilities/version_check_utils.h"
 #include "tests/services_sdk/sdk_test.h"
+#include "tests/support/creation_race.h"
 #include "tests/support/full_disk.h"
 
 namespace TandrilSDK {
@@ -151,6 +157,44 @@ TEST_F(UtilitiesTest, FrameRatesRoundToEvenAndOnlyWhileDiagnosticsAreOn) {
     diagnostics.Init(true);
     EXPECT_EQ(diagnostics.CalculateFps(std::array{59.0f, 60.0f}), 60);
     EXPECT_EQ(diagnostics.CalculateFps(std::array{58.0f, 59.0f}), 58);
+}
+
+struct SlowToMake : Singleton<SlowToMake> {
+    SlowToMake() {
+        ++made;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    static inline std::atomic<int> made = 0;
+};
+
+class SlowToCreate final : public ComponentSingleton<SlowToCreate> {
+public:
+    static inline Testing::CreationProgress progress;
+
+private:
+    void OnCreate() override {
+        ComponentSingleton::OnCreate();
+        progress.TakeAWhile();
+    }
+};
+
+TEST_F(UtilitiesTest, SingletonsAskedForFromSeveralThreadsAtOnceAreOne) {
+    constexpr int kAskers = 8;
+    std::vector<const SlowToMake*> got(kAskers);
+    {
+        std::latch start(kAskers);
+        std::vector<std::jthread> askers;
+        for (int i = 0; i < kAskers; ++i) {
+            askers.emplace_back([&, i] {
+                start.arrive_and_wait();
+                got[i] = &SlowToMake::Instance();
+            });
+        }
+    }
+    EXPECT_EQ(SlowToMake::made, 1);
+    EXPECT_THAT(got, testing::Each(got[0]));
+
+    EXPECT_TRUE(Testing::AnotherThreadWaitsForTheMaking<SlowToCreate>(SlowToCreate::progress));
 }
 
 TEST_F(UtilitiesTest, ABoxStacksItsTitleAndElements) {

@@ -27,11 +27,18 @@ App::~App() {
     Get<Scheduler>().StopAll();
     Get<LifeCycle>().Flush();
     _mailbox.Close();
-    while (!_services.empty()) {
+    while (true) {
+        std::unique_lock lock(_sharedLock);
+        if (_services.empty()) {
+            break;
+        }
         const Service service = _services.back();
         _services.pop_back();
+        // A destructor may ask for another service.
+        lock.unlock();
         service.destroy(service.instance);
-        _servicesByType[service.type] = nullptr;
+        lock.lock();
+        (service.shared ? _sharedByType : _servicesByType)[service.type] = nullptr;
     }
     _current = nullptr;
 }
@@ -101,6 +108,7 @@ void App::Adopt(Service service) {
         _servicesByType.resize(service.type + 1);
     }
     _servicesByType[service.type] = service.instance;
+    const std::lock_guard lock(_sharedLock);
     _services.push_back(service);
 }
 

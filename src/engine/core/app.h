@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -77,6 +78,26 @@ public:
         return index < _servicesByType.size() ? static_cast<T*>(_servicesByType[index]) : nullptr;
     }
 
+    /// Like `Get`, but for a `T` that other threads reach too: safe from any thread, also for the first use, where
+    /// callers that come at once all get the one `T`. It is made from nothing, kept apart from the services that `Get`
+    /// finds, and destroyed among them, the youngest first. What it does with the engine is its own affair.
+    template <class T>
+    T& GetShared() {
+        const std::lock_guard lock(_sharedLock);
+        const std::size_t index = Detail::TypeIndex<T>();
+        if (T* made = FindShared<T>(index)) [[likely]] {
+            return *made;
+        }
+        // The constructor may ask for others, which may grow the table: index it only afterwards.
+        T* made = new T();
+        if (index >= _sharedByType.size()) {
+            _sharedByType.resize(index + 1);
+        }
+        _sharedByType[index] = made;
+        _services.push_back({index, made, [](void* instance) { delete static_cast<T*>(instance); }, true});
+        return *made;
+    }
+
     /// The host's implementation of an interface. Throws when it has none.
     template <class Interface>
     Interface& Host() const {
@@ -135,6 +156,8 @@ private:
         std::size_t type;
         void* instance;
         void (*destroy)(void*);
+        /// Made by `GetShared`.
+        bool shared = false;
     };
 
     template <class T>
@@ -149,6 +172,11 @@ private:
         return *service;
     }
 
+    template <class T>
+    T* FindShared(std::size_t index) const {
+        return index < _sharedByType.size() ? static_cast<T*>(_sharedByType[index]) : nullptr;
+    }
+
     [[noreturn]] static void ThrowMissing(std::string_view what);
     void Adopt(Service service);
     void Run(Phase phase);
@@ -159,8 +187,11 @@ private:
     AppDefinition _definition;
     Platform _platform;
     RunOptions _options;
+    /// Guards `_services` and `_sharedByType`. Re-entrant, since making a shared `T` may make another.
+    std::recursive_mutex _sharedLock;
     std::vector<Service> _services;
     std::vector<void*> _servicesByType;
+    std::vector<void*> _sharedByType;
     std::array<std::vector<std::unique_ptr<std::function<void()>>>, static_cast<int>(Phase::Destruction) + 1> _steps;
     Mailbox _mailbox;
     FrameClock _clock;

@@ -1,12 +1,18 @@
 #pragma once
 
+#include <mutex>
+
 #include "engine/scene/scenes.h"
 #include "framework/prelude.h"
 
 namespace VeskStudio {
 
-/// Base of the managers: one live `T` per app, reachable from anywhere on the main thread.
+/// Base of the managers: one live `T` per app, reachable from anywhere.
 /// A manager that overrides `OnCreate` or `OnApplicationQuit` calls this one's too.
+///
+/// Finding or creating the instance is serialised by a lock of the type, so that a caller on another thread waits for
+/// the main thread's find-or-create and gets the same instance. Searching the scenes and creating an object are the
+/// engine's, and so the main thread's, to do.
 template <class T>
 class Singleton : public Component {
 public:
@@ -16,6 +22,7 @@ public:
     /// The registered instance, else an active one from the loaded scenes, else a new one on an object named after
     /// the type. Empty only once the app is quitting and the instance is gone.
     static Ref<T> Instance() {
+        const std::lock_guard lock(InstanceLock);
         Registration& registration = GetRegistration();
         if (!ExistingInstance() && !registration.isQuitting) {
             registration.instance = Object::Create(std::string(TypeName<T>())).template AddComponent<T>();
@@ -25,6 +32,7 @@ public:
 
     /// Like `Instance`, but never creates one: for use while things are being torn down.
     static Ref<T> ExistingInstance() {
+        const std::lock_guard lock(InstanceLock);
         Registration& registration = GetRegistration();
         if (!registration.instance && !registration.isQuitting) {
             registration.instance = FindComponent<T>();
@@ -34,6 +42,7 @@ public:
 
     /// Registers this instance, or destroys its object when another is registered.
     void OnCreate() override {
+        const std::lock_guard lock(InstanceLock);
         Ref<T>& instance = GetRegistration().instance;
         if (!instance) {
             instance = static_cast<T*>(this);
@@ -45,7 +54,10 @@ public:
         }
     }
 
-    void OnApplicationQuit() override { GetRegistration().isQuitting = true; }
+    void OnApplicationQuit() override {
+        const std::lock_guard lock(InstanceLock);
+        GetRegistration().isQuitting = true;
+    }
 
 private:
     struct Registration {
@@ -54,6 +66,9 @@ private:
     };
 
     static Registration& GetRegistration() { return App::Current().Get<Registration>(); }
+
+    /// Re-entrant: creating the instance runs its `OnCreate`, which may ask for it again.
+    static inline std::recursive_mutex InstanceLock;
 };
 
 } // namespace VeskStudio

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <mutex>
+
 #include "engine/core/app.h"
 #include "engine/core/type_names.h"
 #include "engine/scene/scenes.h"
@@ -7,6 +9,10 @@
 namespace TandrilSDK {
 
 /// Base of the components of which an app has one. A second one destroys its own object.
+///
+/// Finding or creating the instance is serialised by a lock of the type, so that a caller on another thread, such as
+/// a native callback, waits for the main thread's find-or-create and gets the same instance. Searching the scenes and
+/// creating an object are the engine's, and so the main thread's, to do.
 template <class T>
 class ComponentSingleton : public Component {
 public:
@@ -16,6 +22,7 @@ public:
     /// The registered instance, else one found in the scenes, else a new one on an object named after the type.
     /// Once the app is quitting it neither searches nor creates, and so may be empty.
     static Ref<T> Instance() {
+        const std::lock_guard lock(InstanceLock);
         Registration& registration = Registered();
         if (!registration.instance && !registration.isQuitting) {
             const Ref<T> found = FindComponent<T>();
@@ -26,6 +33,7 @@ public:
     }
 
     void OnCreate() override {
+        const std::lock_guard lock(InstanceLock);
         Ref<T>& instance = Registered().instance;
         if (!instance) {
             instance = static_cast<T*>(this);
@@ -38,7 +46,10 @@ public:
         }
     }
 
-    void OnApplicationQuit() override { Registered().isQuitting = true; }
+    void OnApplicationQuit() override {
+        const std::lock_guard lock(InstanceLock);
+        Registered().isQuitting = true;
+    }
 
 private:
     struct Registration {
@@ -47,6 +58,9 @@ private:
     };
 
     static Registration& Registered() { return App::Current().Get<Registration>(); }
+
+    /// Re-entrant: creating the instance runs its `OnCreate`, which may ask for it again.
+    static inline std::recursive_mutex InstanceLock;
 };
 
 } // namespace TandrilSDK
