@@ -7,6 +7,9 @@
 namespace Game {
 namespace {
 
+/// The road is laid as tiles along the whole track when the level is built.
+constexpr float kLongestTrack = 2000;
+
 void RequireLane(const JsonReader& json, int lane) {
     json.Require(std::ranges::count(kLanes, lane) > 0, "lane", "-1, 0 or 1");
 }
@@ -45,6 +48,7 @@ void Course::Validate(const JsonReader& json) const {
                  "track", "two points or more, the last straight ahead of the one before");
 
     const float length = Path().Length();
+    json.Require(length <= kLongestTrack, "track", fmt::format("a road of at most {:.0f} m", kLongestTrack));
     const auto requireOnTrack = [&](std::string_view key, const auto& things, auto place) {
         const auto isOnTrack = [length](float at) { return at > kStart && at < length; };
         json.Require(std::ranges::all_of(things, isOnTrack, place), key,

@@ -4,6 +4,12 @@
 #include "framework/managers/persist_manager.h"
 
 namespace Game {
+namespace {
+
+/// Each is an object of its own, and the runner passes them all at the end of a run.
+constexpr int kMostScoreBlocks = 100;
+
+} // namespace
 
 float UpgradeOffer::Value() const {
     const auto& records = PersistManager::Instance()->Incrementals();
@@ -27,6 +33,8 @@ void Rewards::Validate(const JsonReader& json) const {
     json.Require(gemsLostPerBump >= 0, "gemsLostPerBump", "0 or more");
     json.Require(minScore > 0, "minScore", "a score above 0");
     json.Require(maxScore >= minScore && maxScore % minScore == 0, "maxScore", "a multiple of minScore");
+    json.Require(maxScore / minScore <= kMostScoreBlocks, "maxScore",
+                 fmt::format("at most {} times minScore, one block of the score platform for each", kMostScoreBlocks));
 }
 
 } // namespace Game

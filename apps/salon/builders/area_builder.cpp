@@ -20,6 +20,7 @@ namespace {
 using namespace Theme;
 
 constexpr std::array kUpgradeFinishes{Finish::Purple, Finish::Blue, Finish::Yellow};
+static_assert(kUpgradeFinishes.size() == UpgradeContent::kLooks);
 constexpr float kShowRange = 0.85f;
 constexpr float kPreviewRange = 0.55f;
 /// In front of the area, which then stands above the popup.

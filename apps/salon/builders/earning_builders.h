@@ -23,7 +23,10 @@ struct StarDeskLimits {
         type.Field("shownStars", &StarDeskLimits::shownStars);
         type.Field("starsBeforeArrow", &StarDeskLimits::starsBeforeArrow);
     }
-    void Validate(const JsonReader& json) const { json.Require(shownStars > 0, "shownStars", "at least 1"); }
+    void Validate(const JsonReader& json) const {
+        json.Require(shownStars > 0, "shownStars", "at least 1");
+        json.Require(starsBeforeArrow >= 0, "starsBeforeArrow", "0 or more");
+    }
 };
 
 /// The desk, 2 wide and 1.4 deep. The player collects its stars by walking up to it from any side.

@@ -22,8 +22,12 @@ struct ReceptionTuning {
         type.Field("maxQueueElementAmount", &ReceptionTuning::maxQueueElementAmount);
         type.Field("initialAvailableChairAmount", &ReceptionTuning::initialAvailableChairAmount);
     }
+    /// The room for them in the lobby is checked with the floor plan.
     void Validate(const JsonReader& json) const {
+        json.Require(registerDuration >= 0, "registerDuration", "seconds, 0 or more");
+        json.Require(countDown >= 0, "countDown", "seconds, 0 or more");
         json.Require(maxQueueElementAmount > 0, "maxQueueElementAmount", "room for at least one customer");
+        json.Require(initialAvailableChairAmount >= 0, "initialAvailableChairAmount", "0 chairs or more");
     }
 };
 

@@ -29,6 +29,11 @@ struct WorkerTuning {
     }
     void Validate(const JsonReader& json) const {
         json.Require(item.characterType == CharacterType::Worker, "item", "the character type Worker");
+        json.Require(resourceCollectRate >= 0, "resourceCollectRate", "seconds, 0 or more");
+        json.Require(initialWorkerCount >= 0, "initialWorkerCount", "0 workers or more");
+        json.Require(spawnDelay >= 0, "spawnDelay", "seconds, 0 or more");
+        // The camera that shows the new worker is gone once the preview has ended.
+        json.Require(previewDuration >= 0, "previewDuration", "seconds, 0 or more");
     }
 };
 

@@ -11,6 +11,8 @@ namespace {
 
 /// The tutorial's first step ends with this much in the wallet.
 constexpr int kLeastStartingMoney = 36;
+/// The queue runs from the reception to the lobby's front wall.
+constexpr int kMostInQueue = 1 + static_cast<int>((Plan::kReception.z - Plan::kLobby.min.y) / Plan::kQueueSpacing);
 
 const AreaTable& Areas() {
     return Assets::Current().Load<AreaTable>("Areas");
@@ -21,17 +23,29 @@ const AreaTable& Areas() {
 void PeopleTable::Validate(const JsonReader& json) const {
     json.Require(offers.workerCosts.size() < Plan::kWorkerIdlePoints.size(), "offers",
                  fmt::format("fewer than {} workers", Plan::kWorkerIdlePoints.size()));
-    json.Require(
-        reception.initialAvailableChairAmount + WaitingRoom::kMaxExtraChairs <= std::ssize(Plan::kWaitingChairs),
-        "reception", "no more chairs than the waiting room has");
+    const JsonReader workersJson = json.Member("workers", json.Value()["workers"]);
+    const auto mostWorkers = std::ssize(Plan::kWorkerIdlePoints) - 1 - std::ssize(offers.workerCosts);
+    workersJson.Require(workers.initialWorkerCount <= mostWorkers, "initialWorkerCount",
+                        fmt::format("at most {}, so that those hired in offers find room too", mostWorkers));
+
+    const JsonReader receptionJson = json.Member("reception", json.Value()["reception"]);
+    receptionJson.Require(reception.maxQueueElementAmount <= kMostInQueue, "maxQueueElementAmount",
+                          fmt::format("at most {}, as many as stand in the lobby", kMostInQueue));
+    const auto mostChairs = std::ssize(Plan::kWaitingChairs) - WaitingRoom::kMaxExtraChairs;
+    receptionJson.Require(
+        reception.initialAvailableChairAmount <= mostChairs, "initialAvailableChairAmount",
+        fmt::format("at most {}, so that the waiting room has the chairs that come later", mostChairs));
     json.Require(wishes.expectationRelationships.size() == Enumerators<CareType>().size(), "wishes",
                  "a row for each number of cares");
 }
 
 void ProgressTable::Validate(const JsonReader& json) const {
-    const int needed =
-        std::max(kLeastStartingMoney, Areas().reception.purchaseCost + Areas().cares[0].machines[0].purchaseCost);
-    json.Require(startingMoney >= needed, "startingMoney", fmt::format("at least {}, to finish the tutorial", needed));
+    const std::int64_t needed = std::max<std::int64_t>(
+        kLeastStartingMoney, std::int64_t{Areas().reception.purchaseCost} + Areas().cares[0].machines[0].purchaseCost);
+    json.Require(startingMoney >= needed, "startingMoney",
+                 fmt::format("at least {}, to finish the tutorial, which sells Areas.json reception.purchaseCost and "
+                             "cares[0].machines[0].purchaseCost",
+                             needed));
 }
 
 Tables Tables::Current() {

@@ -29,8 +29,13 @@ Region ActionRegion(Vec2 size) {
     return Region::At(Anchor::kRight, {-12 - (kActionSize.x - size.x) / 2, 0}, size);
 }
 
+/// Between two progress points, which share the width of the text.
+constexpr float kPointGap = 5;
+/// Each point is at least as wide as the gap.
+constexpr int kMostStatLevels = static_cast<int>((kTextWidth + kPointGap) / (2 * kPointGap));
+
 std::vector<Ref<Transform>> AddProgressPoints(Object& row, int count) {
-    constexpr float kGap = 5;
+    constexpr float kGap = kPointGap;
     const float step = (kTextWidth + kGap) / static_cast<float>(std::max(count, 1));
     std::vector<Ref<Transform>> points;
     for (int i = 0; i < count; ++i) {
@@ -135,7 +140,8 @@ Ref<CharacterUpgradePage> AddWorkerPage(Object& body, Ref<CharacterUpgradePopUp>
 } // namespace
 
 void StaffOffers::Validate(const JsonReader& json) const {
-    json.Require(statLevels > 0, "statLevels", "at least 1");
+    json.Require(statLevels > 0 && statLevels <= kMostStatLevels, "statLevels",
+                 fmt::format("1 to {}, as many as the popup's rows show", kMostStatLevels));
     json.Require(requiredLevels.size() == workerCosts.size(), "requiredLevels", "one level for each of workerCosts");
 }
 

@@ -14,6 +14,12 @@ constexpr const char* kMoneyEarningKey = "_money_earning";
 constexpr const char* kStarEarningKey = "_star_earning";
 /// Each bill is a body on the floor, so a damaged save must not ask for millions.
 constexpr int kMostBillsForACare = 100;
+/// Each star is scattered as an object of its own.
+constexpr int kMostStarsAtOnce = 100;
+
+void RequireCount(const JsonReader& json, std::string_view key, int count, int most) {
+    json.Require(count >= 0 && count <= most, key, fmt::format("0 to {}", most));
+}
 
 } // namespace
 
@@ -40,10 +46,27 @@ AudioClip AreaItem::GetAreaCompletedClip() const {
 void AreaItem::Validate(const JsonReader& json) const {
     json.Require(!ID.empty(), "ID", "a name of the area's own");
     json.Require(purchaseCost >= 0, "purchaseCost", "a price of 0 or more");
+    RequireCount(json, "purchaseStar", purchaseStar, kMostStarsAtOnce);
+    RequireCount(json, "upgradeStar", upgradeStar, kMostStarsAtOnce);
+    json.Require(requiredPlayerLevel >= 0, "requiredPlayerLevel", "a level index of 0 or more");
+}
+
+void UpgradeSection::Validate(const JsonReader& json) const {
+    RequireCount(json, "extraCurrencyAmount", extraCurrencyAmount, kMostBillsForACare);
+    RequireCount(json, "extraStarAmount", extraStarAmount, kMostStarsAtOnce);
 }
 
 void UpgradeContent::Validate(const JsonReader& json) const {
     json.Require(upgradePrice >= 0, "upgradePrice", "a price of 0 or more");
+    json.Require(upgradeSections.empty() || upgradeSections.size() == kLooks, "upgradeSections",
+                 fmt::format("none, or a list of {}, one for each look", kLooks));
+}
+
+void UpgradableAreaItem::Validate(const JsonReader& json) const {
+    AreaItem::Validate(json);
+    RequireCount(json, "initialEarningMoneyAmount", initialEarningMoneyAmount, kMostBillsForACare);
+    RequireCount(json, "initialEarningStarAmount", initialEarningStarAmount, kMostStarsAtOnce);
+    json.Require(upgradablePlayerLevel >= 0, "upgradablePlayerLevel", "a level index of 0 or more");
 }
 
 int UpgradableAreaItem::GetUpgradeCost(int costIndex) const {

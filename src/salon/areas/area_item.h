@@ -72,10 +72,14 @@ struct UpgradeSection {
         type.Field("extraCurrencyAmount", &UpgradeSection::extraCurrencyAmount);
         type.Field("extraStarAmount", &UpgradeSection::extraStarAmount);
     }
+    void Validate(const JsonReader& json) const;
 };
 
 /// The upgrade at one level.
 struct UpgradeContent {
+    /// The popup offers the area in three looks, purple, blue and yellow, unless the upgrade has no looks.
+    static constexpr std::size_t kLooks = 3;
+
     int upgradePrice = 0;
     std::vector<UpgradeSection> upgradeSections;
 
@@ -117,6 +121,7 @@ struct UpgradableAreaItem final : AreaItem {
         type.Field("upgradablePlayerLevel", &UpgradableAreaItem::upgradablePlayerLevel);
         type.Field("upgradeContents", &UpgradableAreaItem::upgradeContents);
     }
+    void Validate(const JsonReader& json) const;
 };
 
 } // namespace Game::Orchidia

@@ -19,6 +19,9 @@ struct LevelItem {
         type.Field("levelIndex", &LevelItem::levelIndex);
         type.Field("requiredStarAmount", &LevelItem::requiredStarAmount);
     }
+    void Validate(const JsonReader& json) const {
+        json.Require(requiredStarAmount >= 0, "requiredStarAmount", "0 stars or more");
+    }
 };
 
 /// The table of player levels. The last row repeats for ever.
@@ -33,6 +36,11 @@ struct PlayerLevelItem {
     static void Describe(auto& type) { type.Field("levelItems", &PlayerLevelItem::levelItems); }
     void Validate(const JsonReader& json) const {
         json.Require(!levelItems.empty(), "levelItems", "at least one level");
+        // The first row is where the player starts, and no stars lead to it.
+        const JsonReader rows = json.Member("levelItems", json.Value()["levelItems"]);
+        for (std::size_t i = 1; i < levelItems.size(); ++i) {
+            rows.Item(i).Require(levelItems[i].requiredStarAmount > 0, "requiredStarAmount", "at least 1 star");
+        }
     }
 };
 

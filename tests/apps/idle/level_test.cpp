@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "apps/idle/idle_app.h"
 #include "apps/idle/level/catalogue.h"
 #include "apps/idle/level/tables.h"
@@ -133,6 +135,30 @@ TEST_F(FarmTest, ATableThatCannotFinishTheOnboardingStopsTheApp) {
     table.Set("startingMoney", 1);
     assets.Write("Farm.json", table.Dump());
     EXPECT_THROW(Reboot(), AssetError);
+}
+
+TEST_F(FarmTest, ANumberThatTheFarmCannotHoldStopsTheAppWithItsKey) {
+    struct Slip {
+        std::string_view right;
+        std::string_view wrong;
+        std::string complaint;
+    };
+    const Slip slips[] = {
+        {R"("capacity": 6,)", R"("capacity": 10000000,)",
+         "Farm.json: player.capacity: expected 1 to 100 items, found 10000000"},
+        {R"("startingMoney": 50,)", R"("startingMoney": 10000000,)",
+         "Farm.json: startingMoney: expected at most 500, one bill for each, found 10000000"},
+        {R"("price": 20,)", R"("price": 10000000,)",
+         "Farm.json: startingMoney: expected at least 10000030, to finish the onboarding, which sells firstBed.price"},
+    };
+    const std::string shipped = Assets::Current().ReadFile("Farm.json");
+    for (const Slip& slip : slips) {
+        std::string text = shipped;
+        text.replace(text.find(slip.right), slip.right.size(), slip.wrong);
+        assets.Write("Farm.json", text);
+        EXPECT_THAT([this] { Reboot(); }, testing::ThrowsMessage<AssetError>(testing::HasSubstr(slip.complaint)))
+            << slip.wrong;
+    }
 }
 
 } // namespace

@@ -121,5 +121,16 @@ TEST_F(RunnerLevelTest, ACourseThatCannotBePlayedIsRefused) {
     }
 }
 
+TEST_F(RunnerLevelTest, ATrackOrAScorePlatformTooLongToBuildIsRefused) {
+    assets.Write("Lagoon.json", R"({"track": [[0, 0], [0, 10000000]]})");
+    EXPECT_THAT([this] { Reboot(); }, testing::ThrowsMessage<AssetError>(
+                                          testing::HasSubstr("Lagoon.json: track: expected a road of at most")));
+
+    assets.Write("Lagoon.json", R"({"track": [[0, 0], [0, 40]]})");
+    assets.Write("Rewards.json", R"({"minScore": 10, "maxScore": 100000000})");
+    EXPECT_THAT([this] { Reboot(); }, testing::ThrowsMessage<AssetError>(testing::HasSubstr(
+                                          "Rewards.json: maxScore: expected at most 100 times minScore")));
+}
+
 } // namespace
 } // namespace Game

@@ -1,3 +1,5 @@
+#include <span>
+
 #include <gmock/gmock.h>
 
 #include "apps/common/models/add_model.h"
@@ -515,21 +517,15 @@ TEST_F(SalonLevelTest, AMachineThatAppearsOnThePlayerPushesHerOut) {
     EXPECT_LT(Avatar().Position().z, site.z - 1);
 }
 
-TEST_F(SalonLevelTest, ATableThatLeadsToADeadEndIsRefused) {
-    struct Slip {
-        std::string file;
-        std::string right;
-        std::string wrong;
-        std::string complaint;
-    };
-    const Slip slips[] = {
-        {"Areas", R"("sells": ["hair_wash_1"])", R"("sells": ["hair_wish_1"])", "an area with the ID 'hair_wish_1'"},
-        {"Areas", R"("ID": "perm_2")", R"("ID": "perm_1")", "not two, with the ID 'perm_1'"},
-        {"Areas", R"(["reception", "hair_dye_1"])", R"(["hair_dye_1"])", "an unlock that upgrades 'reception'"},
-        {"Areas", R"("after": "nail_bar")", R"("after": "cashier")", "'nail_bar' to be bought before 'manicure_1'"},
-        {"Areas", R"("after": "truck")", R"("after": "spa_2")", "'truck' to be bought before 'solarium_1'"},
-        {"Progress", R"("startingMoney": 60)", R"("startingMoney": 45)", "startingMoney: expected at least 50"},
-    };
+struct Slip {
+    std::string file;
+    std::string right;
+    std::string wrong;
+    std::string complaint;
+};
+
+/// Each slip alone, made in a copy of the shipped file, stops the tables from loading with that complaint.
+void ExpectRefused(std::span<const Slip> slips) {
     for (const Slip& slip : slips) {
         std::string text = Assets::Current().ReadFile(slip.file + ".json");
         text.replace(text.find(slip.right), slip.right.size(), slip.wrong);
@@ -539,10 +535,50 @@ TEST_F(SalonLevelTest, ATableThatLeadsToADeadEndIsRefused) {
         Assets slipped(std::vector{folder.Path()});
         const auto load = [&] {
             slipped.TryLoad<AreaTable>("Areas");
+            slipped.TryLoad<PeopleTable>("People");
             slipped.TryLoad<ProgressTable>("Progress");
         };
-        EXPECT_THAT(load, testing::ThrowsMessage<AssetError>(testing::HasSubstr(slip.complaint)));
+        EXPECT_THAT(load, testing::ThrowsMessage<AssetError>(testing::HasSubstr(slip.complaint))) << slip.wrong;
     }
+}
+
+TEST_F(SalonLevelTest, ATableThatLeadsToADeadEndIsRefused) {
+    const Slip slips[] = {
+        {"Areas", R"("sells": ["hair_wash_1"])", R"("sells": ["hair_wish_1"])", "an area with the ID 'hair_wish_1'"},
+        {"Areas", R"("ID": "perm_2")", R"("ID": "perm_1")", "not two, with the ID 'perm_1'"},
+        {"Areas", R"(["reception", "hair_dye_1"])", R"(["hair_dye_1"])", "an unlock that upgrades 'reception'"},
+        {"Areas", R"("after": "nail_bar")", R"("after": "cashier")", "'nail_bar' to be bought before 'manicure_1'"},
+        {"Areas", R"("after": "truck")", R"("after": "spa_2")", "'truck' to be bought before 'solarium_1'"},
+        {"Progress", R"("startingMoney": 60)", R"("startingMoney": 45)", "startingMoney: expected at least 50"},
+    };
+    ExpectRefused(slips);
+}
+
+TEST_F(SalonLevelTest, ANumberThatTheGameCannotPlayIsRefusedWithItsKey) {
+    const Slip slips[] = {
+        {"People", R"("maxQueueElementAmount": 3)", R"("maxQueueElementAmount": 1000000)",
+         "People.json: reception.maxQueueElementAmount: expected at most 5, as many as stand in the lobby, found "
+         "1000000"},
+        {"People", R"("previewDuration": 3)", R"("previewDuration": -1)",
+         "People.json: workers.previewDuration: expected seconds, 0 or more, found -1"},
+        {"Areas", R"("upgradeSections": [{}, {}, {}])", R"("upgradeSections": [{}, {}, {}, {}])",
+         "Areas.json: reception.upgradeContents[0].upgradeSections: expected none, or a list of 3"},
+        {"Areas", R"("purchaseStar": 10)", R"("purchaseStar": 1000000000)",
+         "cares[0].machines[0].purchaseStar: expected 0 to 100, found 1000000000"},
+        {"Progress", R"("requiredStarAmount": 14)", R"("requiredStarAmount": 0)",
+         "levels.levelItems[1].requiredStarAmount: expected at least 1 star, found 0"},
+    };
+    ExpectRefused(slips);
+}
+
+TEST_F(SalonLevelTest, AComplaintThatComparesTwoTablesNamesBoth) {
+    std::string text = Assets::Current().ReadFile("Areas.json");
+    text.replace(text.find(R"("purchaseCost": 20,)"), 19, R"("purchaseCost": 1000000000,)");
+    assets.Write("Areas.json", text);
+    EXPECT_THAT([this] { Reboot(); },
+                testing::ThrowsMessage<AssetError>(testing::HasSubstr(
+                    "Progress.json: startingMoney: expected at least 1000000030, to finish the tutorial, which sells "
+                    "Areas.json reception.purchaseCost and cares[0].machines[0].purchaseCost, found 60")));
 }
 
 TEST_F(SalonLevelTest, ASaveThatHasLostTheStateOfEveryAreaGetsAllPurchasesBack) {

@@ -52,7 +52,7 @@ TEST_F(TablesTest, CharactersWithOneIdShareASavedLevel) {
 
 TEST_F(TablesTest, AnAreaIsReadFromJsonAndABadOneIsRefused) {
     const auto item = FromJsonText<UpgradableAreaItem>(R"({"ID": "cut", "initialAreaState": "Locked",
-        "upgradeContents": [{"upgradePrice": 90, "upgradeSections": [{"extraCurrencyAmount": 4}]}]})");
+        "upgradeContents": [{"upgradePrice": 90, "upgradeSections": [{"extraCurrencyAmount": 4}, {}, {}]}]})");
 
     EXPECT_EQ(item.initialAreaState, ImprovableAreaState::Locked);
     EXPECT_EQ(item.GetUpgradeCost(0), 90);
