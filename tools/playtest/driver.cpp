@@ -164,8 +164,12 @@ Json Play(const PlayableApp& app, const Options& options) {
     if (launch.size) {
         host.screen.size = {launch.size->width, launch.size->height};
     }
+    std::vector<std::string> assetFolders = Host::AssetFoldersOf(definition.name);
+    if (!options.assets.empty()) {
+        assetFolders.insert(assetFolders.begin(), options.assets);
+    }
     host.Start(definition, {.dataFolder = dataFolder.Path(),
-                            .assetFolders = Host::AssetFoldersOf(definition.name),
+                            .assetFolders = std::move(assetFolders),
                             .seed = launch.seed.value_or(kDefaultSeed)});
 
     Run run(app, options, host);

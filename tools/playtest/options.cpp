@@ -38,6 +38,9 @@ std::optional<Options> ParseOptions(int argc, const char* const* argv) {
     commandLine.add_option("--fps", options.fps, "Frames a second (default 60)")
         ->check(CLI::Range(kLowestFps, kHighestFps));
     options.launch.AddTo(commandLine);
+    commandLine.add_option("--assets", options.assets, "Read the assets in this folder before the app's own")
+        ->type_name("DIR")
+        ->check(CLI::ExistingDirectory);
     CLI::Option* shot = commandLine.add_option("--shot", options.shot, "Draw the last frame")->type_name("FILE.png");
     commandLine.add_option("--shot-every", options.shotEvery, "Also draw FILE-001.png, FILE-002.png... this far apart")
         ->type_name("SECONDS")

@@ -23,6 +23,8 @@ struct Options {
     int fps = 60;
     /// Without a data folder, the run has an empty one that is deleted afterwards.
     Host::LaunchOptions launch;
+    /// A folder whose files take the place of the app's own assets of the same name; empty for none.
+    std::string assets;
     std::string shot;
     /// Seconds between further pictures; 0 for none.
     double shotEvery = 0;

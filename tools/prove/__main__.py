@@ -7,7 +7,7 @@ import signal
 import subprocess
 import sys
 
-from . import alone, damage, finish, full, fuzz, kills, monkey, stalls
+from . import alone, damage, finish, full, fuzz, kills, monkey, stalls, tables
 from .trial import run_trials
 
 # The slow ones first, so that no core is left waiting for them at the end.
@@ -20,6 +20,7 @@ CHECKS = {
     "stalls": stalls,
     "damage": damage,
     "full": full,
+    "tables": tables,
 }
 
 

@@ -25,9 +25,11 @@ class Run:
 
 
 def command(app, data, player, seconds, preset="release", **options):
+    """Without `data`, the run starts afresh and leaves nothing behind."""
     words = [f"build/{preset}/bin/playtest", app.name, "--quiet"]
     for name, value in {"data_dir": data, "player": player, "seconds": seconds, **options}.items():
-        words += ["--" + name.replace("_", "-"), str(value)]
+        if value is not None:
+            words += ["--" + name.replace("_", "-"), str(value)]
     return words
 
 
