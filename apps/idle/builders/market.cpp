@@ -35,7 +35,6 @@ using namespace Plan;
 namespace {
 
 constexpr int kCounterCapacity = 16;
-constexpr int kTillCapacity = 90;
 constexpr int kLongestQueue = 3;
 constexpr float kVisitorSpeed = 2.2f;
 
@@ -118,7 +117,7 @@ Ref<MarketStall> AddMarket(Object& level) {
 
     stall->till = AddPile(level, "Till", kTill);
     AddModel(stall->till->GetObject(), "Pallet", MeshOf(Pallet));
-    Equip(*stall->till, items.money, kTillCapacity, {kUp * kPalletHeight, 2, 3, kBillSize}, Palette::kButter);
+    Equip(*stall->till, items.money, MarketRow::kTillBills, {kUp * kPalletHeight, 2, 3, kBillSize}, Palette::kButter);
     AddRoads(level, stall->prices.visitorSeconds);
     return stall;
 }

@@ -1,6 +1,7 @@
 #include "apps/idle/level/tables.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -40,7 +41,7 @@ void BuildingRow::Validate(const JsonReader& json) const {
 void CharacterRow::Validate(const JsonReader& json) const {
     RequirePositive(json, {{"speed", speed}, {"stackSeconds", stackSeconds}});
     RequireCapacity(json, "capacity", capacity);
-    const JsonReader levels = json.Member("capacityLevels", json.Value()["capacityLevels"]);
+    const JsonReader levels = json.Member("capacityLevels");
     for (std::size_t i = 0; i < capacityLevels.size(); ++i) {
         RequireCapacity(levels.Item(i), "value", capacityLevels[i].value);
     }
@@ -55,6 +56,11 @@ void MarketRow::Validate(const JsonReader& json) const {
                            {"basket", basket},
                            {"visitorSeconds", visitorSeconds},
                            {"patience", patience}});
+    for (const auto& [key, bills] : {std::pair{"oilBills", oilBills}, std::pair{"soapBills", soapBills}}) {
+        json.Require(bills <= kTillBills, key, fmt::format("at most {}, as many bills as the till holds", kTillBills));
+        json.Require(std::int64_t{bills} * billValue <= std::numeric_limits<int>::max(), key,
+                     "a price, in bills of billValue, that fits a whole number of 32 bits");
+    }
 }
 
 void OfferRow::Validate(const JsonReader& json) const {

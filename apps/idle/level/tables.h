@@ -63,6 +63,9 @@ struct CharacterRow {
 
 /// What the visitors buy and pay.
 struct MarketRow {
+    /// The till has room for this many bills; a good is sold only when all its bills fit.
+    static constexpr int kTillBills = 90;
+
     int billValue = 0;
     int oilBills = 0;
     int soapBills = 0;

@@ -18,6 +18,7 @@ struct CareTuning {
     }
     void Validate(const JsonReader& json) const {
         json.Require(careDuration > 0, "careDuration", "a duration above 0");
+        json.Require(workZoneDisplayDelay >= 0, "workZoneDisplayDelay", "seconds, 0 or more");
     }
 };
 

@@ -12,6 +12,8 @@ namespace Game::Orchidia {
 namespace {
 
 constexpr Vec3 kInFront{0, 0, -1.3f};
+/// The van brings the rack up to this many bottles, each an object of its own.
+constexpr int kMostBottles = 100;
 constexpr Vec3 kBinSize{0.8f, 1, 0.8f};
 
 /// One for each app, since making the picture takes a moment.
@@ -57,6 +59,21 @@ Ref<Storage> AddChute(Object& object, int capacity) {
 }
 
 } // namespace
+
+void TruckItem::Validate(const JsonReader& json) const {
+    const JsonReader bottleTable = json.Member("bottleAmount");
+    const JsonReader bottles = bottleTable.Member("valueList");
+    for (std::size_t i = 0; i < bottleAmount.valueList.size(); ++i) {
+        const float amount = bottleAmount.valueList[i].value;
+        bottles.Item(i).Require(amount >= 1 && amount <= kMostBottles, "value",
+                                fmt::format("1 to {} bottles", kMostBottles));
+    }
+    const JsonReader durationTable = json.Member("deliveryDuration");
+    const JsonReader durations = durationTable.Member("valueList");
+    for (std::size_t i = 0; i < deliveryDuration.valueList.size(); ++i) {
+        durations.Item(i).Require(deliveryDuration.valueList[i].value >= 0, "value", "seconds, 0 or more");
+    }
+}
 
 Ref<TruckArea> AddTruckArea(Object& parent, const TruckPlan& plan, const TruckItem& item) {
     const auto area = parent.Add<TruckArea>("TruckArea", {.at = plan.rack});

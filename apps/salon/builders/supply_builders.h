@@ -21,6 +21,7 @@ struct TruckItem {
         type.Field("bottleAmount", &TruckItem::bottleAmount);
         type.Field("deliveryDuration", &TruckItem::deliveryDuration);
     }
+    void Validate(const JsonReader& json) const;
 };
 
 /// In the parent's space.

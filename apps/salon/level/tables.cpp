@@ -23,12 +23,12 @@ const AreaTable& Areas() {
 void PeopleTable::Validate(const JsonReader& json) const {
     json.Require(offers.workerCosts.size() < Plan::kWorkerIdlePoints.size(), "offers",
                  fmt::format("fewer than {} workers", Plan::kWorkerIdlePoints.size()));
-    const JsonReader workersJson = json.Member("workers", json.Value()["workers"]);
+    const JsonReader workersJson = json.Member("workers");
     const auto mostWorkers = std::ssize(Plan::kWorkerIdlePoints) - 1 - std::ssize(offers.workerCosts);
     workersJson.Require(workers.initialWorkerCount <= mostWorkers, "initialWorkerCount",
                         fmt::format("at most {}, so that those hired in offers find room too", mostWorkers));
 
-    const JsonReader receptionJson = json.Member("reception", json.Value()["reception"]);
+    const JsonReader receptionJson = json.Member("reception");
     receptionJson.Require(reception.maxQueueElementAmount <= kMostInQueue, "maxQueueElementAmount",
                           fmt::format("at most {}, as many as stand in the lobby", kMostInQueue));
     const auto mostChairs = std::ssize(Plan::kWaitingChairs) - WaitingRoom::kMaxExtraChairs;

@@ -26,6 +26,8 @@ public:
 
     /// The reader of a member or item of this value.
     JsonReader Member(std::string_view key, const Json& value) const;
+    /// The reader of a member of this object; it reads as null when the object lacks it.
+    JsonReader Member(std::string_view key) const { return Member(key, _value[key]); }
     JsonReader Item(std::size_t index) const;
 
     /// Each of these throws `JsonError` when the value is something else.

@@ -37,7 +37,7 @@ struct PlayerLevelItem {
     void Validate(const JsonReader& json) const {
         json.Require(!levelItems.empty(), "levelItems", "at least one level");
         // The first row is where the player starts, and no stars lead to it.
-        const JsonReader rows = json.Member("levelItems", json.Value()["levelItems"]);
+        const JsonReader rows = json.Member("levelItems");
         for (std::size_t i = 1; i < levelItems.size(); ++i) {
             rows.Item(i).Require(levelItems[i].requiredStarAmount > 0, "requiredStarAmount", "at least 1 star");
         }

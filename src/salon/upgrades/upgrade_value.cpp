@@ -35,6 +35,12 @@ int UpgradeValue::GetRequiredPlayerLevel(int valueIndex) const {
 
 void UpgradeValue::Validate(const JsonReader& json) const {
     json.Require(valueList.size() >= 2, "valueList", "at least two rows");
+    const JsonReader rows = json.Member("valueList");
+    for (std::size_t i = 0; i < valueList.size(); ++i) {
+        const JsonReader row = rows.Item(i);
+        row.Require(valueList[i].cost >= 0, "cost", "a price of 0 or more");
+        row.Require(valueList[i].requiredPlayerLevel >= 0, "requiredPlayerLevel", "a level index of 0 or more");
+    }
 }
 
 } // namespace Game::Orchidia
