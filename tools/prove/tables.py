@@ -95,7 +95,8 @@ def _try_each(app, file, folder, cases, seconds, trial_folder):
             if _try(app, assets, relative, path, seconds, case):
                 refused += 1
             else:
-                _try(app, assets, relative, path, seconds, f"{case} in a finished game", playtest.copy_of(finished, "case"))
+                data = playtest.copy_of(finished, "case")
+                _try(app, assets, relative, path, seconds, f"{case} in a finished game", data)
                 played += 1
         except Failure as failure:
             failures.append(str(failure))
@@ -135,9 +136,10 @@ def _try(app, assets, relative, path, seconds, case, data=None):
 def _require_named(relative, path, lines, case):
     """The refusal is one line with the file, the changed key or one that holds it, and what was expected."""
     keys = [_key_path(path[:length]) for length in range(len(path), 0, -1)]
+    patterns = [re.compile(rf"(?<![\w.]){re.escape(key)}(?!\w)") for key in keys]
     named = [
         line
         for line in lines
-        if relative.name in line and "expected" in line and any(re.search(rf"\b{re.escape(key)}\b", line) for key in keys)
+        if relative.name in line and "expected" in line and any(pattern.search(line) for pattern in patterns)
     ]
     require(named, f"{case}: refused without naming its file and key:\n     " + "\n     ".join(lines[:10]))
