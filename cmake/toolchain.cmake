@@ -17,10 +17,13 @@ add_compile_options(-Wall -Wextra -Werror -Wnon-virtual-dtor -Wimplicit-fallthro
                     -Wno-missing-designated-field-initializers -Wno-unused-parameter)
 # Not our faults: libstdc++ 12's stable_sort calls a deprecated function, and GLM's vectors only look costly to copy.
 add_compile_options(-Wno-deprecated-declarations -Wno-range-loop-construct)
-# Without fused multiply-adds, a seed plays the same game on every processor.
+# Without fused multiply-adds our own code rounds alike on every processor. Bullet and Detour are built by whoever
+# packs them, and Debian's arm64 builds fuse: docs/architecture.md says what a seed therefore promises.
 add_compile_options(-ffp-contract=off)
 add_link_options(-fuse-ld=mold LINKER:--as-needed)
 
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
+# The address sanitizer does not run under an emulator, so a cross build leaves it out.
+set(SANITIZERS address,undefined CACHE STRING "The sanitizers of the Sanitize build")
 set(CMAKE_CXX_FLAGS_SANITIZE "-O1 -gline-tables-only -fno-omit-frame-pointer -D_GLIBCXX_ASSERTIONS \
--fsanitize=address,undefined -fno-sanitize-recover=all")
+-fsanitize=${SANITIZERS} -fno-sanitize-recover=all")

@@ -4,11 +4,14 @@
 
 #include <SDL.h>
 #include <gmock/gmock.h>
-#include <sanitizer/lsan_interface.h>
 
 #include "engine/core/app.h"
 #include "engine/device/screen.h"
 #include "tests/support/temporary_folder.h"
+
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace Host {
 namespace {
@@ -48,7 +51,9 @@ protected:
         definition.afterFirstScene = afterFirstScene;
         const std::array arguments{"game", "--data-dir", data.Path().c_str(), "--size", "200x300", "--seed", "7"};
         // The graphics driver leaves its tables behind when SDL unloads it, and has no name by then to suppress.
+#if __has_feature(address_sanitizer)
         const __lsan::ScopedDisabler ignoreLeaks;
+#endif
         return RunOnDesktop(definition, arguments.size(), arguments.data());
     }
 
