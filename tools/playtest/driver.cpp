@@ -94,7 +94,9 @@ private:
 
         const double start = ThreadMilliseconds();
         _host.Step(1.0 / _options.fps);
-        _frameTimes.Add(ThreadMilliseconds() - start);
+        const double took = ThreadMilliseconds() - start;
+        _frameTimes.Add(took);
+        _periodFrameTimes.Add(took);
         ++_frames;
 
         _toolFailed |= !Guarded({}, [this] {
@@ -110,8 +112,11 @@ private:
 
     void ReportInterim() {
         ++_interimReports;
-        Json report = Json::ObjectOf(
-            {{"seconds", Seconds()}, {"objects", SummariseWorld().objects}, {"peak_rss_mb", PeakMemoryMb()}});
+        Json report = Json::ObjectOf({{"seconds", Seconds()},
+                                      {"objects", SummariseWorld().objects},
+                                      {"peak_rss_mb", PeakMemoryMb()},
+                                      {"frame_ms_p99", _periodFrameTimes.Percentile(0.99)}});
+        _periodFrameTimes = {};
         _toolFailed |= !Guarded({}, [&] { _observer->AddTo(report); });
         fmt::print("{}\n", report.Dump());
         // The reader may be waiting for it, or about to kill this process.
@@ -137,6 +142,8 @@ private:
     Photographer _photographer;
     std::span<const ScriptedTap> _tapsLeft;
     Durations _frameTimes;
+    /// Those since the last interim report.
+    Durations _periodFrameTimes;
     std::int64_t _frames = 0;
     int _interimReports = 0;
     bool _finished = false;
