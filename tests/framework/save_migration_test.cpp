@@ -122,7 +122,10 @@ TEST_F(SaveMigrationTest, ARunCutShortAtAnyPointIsFinishedByTheNext) {
             changesLeft = allowed;
             RestartAfterKill();
             wasCutShort = changesLeft < 0;
+            // Past the cut, nothing reaches the disk: no save, and no plain file that the run could not read moved
+            // aside.
             TakeLogged("Could not save");
+            TakeLogged("cannot be moved aside");
 
             changesLeft = 1000;
             RestartAfterKill();

@@ -70,11 +70,11 @@ def _spare_of(file):
     return file.with_name(f".{file.name}.spare")
 
 
-def _is_encrypted(file):
+def is_encrypted(file):
     return file.read_bytes().startswith(b"\0SAVE")
 
 
-def _last_good_state(app, played, path):
+def last_good_state(app, played, path):
     """The report of a start with the file's spare, if it has one, in its place."""
     data = playtest.copy_of(played, "last-good")
     if _spare_of(data / path).exists():
@@ -86,14 +86,14 @@ def _damage_each_file(app, repeats, folder):
     played = folder / "played"
     playtest.finish(app, played)
     paths = sorted(file.relative_to(played) for file in played.rglob("*") if file.is_file())
-    require(any(_is_encrypted(played / path) for path in paths), f"no save file is among {paths}")
+    require(any(is_encrypted(played / path) for path in paths), f"no save file is among {paths}")
 
     dice = random.Random(1)
     strangers = [_plain_keys, _folder, _link, _pipe, _drafts_in_the_way]
     harms = [_empty, _delete, *strangers] + [_truncate, _flip_a_bit] * repeats
     for path in paths:
-        last_good = _last_good_state(app, played, path)
-        holds_progress = _is_encrypted(played / path) and not path.name.startswith(".")
+        last_good = last_good_state(app, played, path)
+        holds_progress = is_encrypted(played / path) and not path.name.startswith(".")
         for harm in harms:
             case = f"{harm.__name__.strip('_')} {path}"
             data = playtest.copy_of(played, "damaged")

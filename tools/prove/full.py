@@ -7,7 +7,7 @@ import subprocess
 import time
 from functools import partial
 
-from . import playtest
+from . import damage, playtest
 from .apps import GAMES, SHOPS
 from .trial import Trial, require
 
@@ -44,7 +44,10 @@ def _play_on_a_failing_disk(app, seconds, folder):
         shutil.copytree(started, data)
         failing, failing_seconds = _play_while_the_disk_fails(app, data, disk, seconds, folder / "failing.log")
         drafts = sorted(str(path.relative_to(data)) for path in data.rglob(".*.new"))
-        kept = playtest.look(app, shutil.copytree(data, folder / "kept")).report
+        kept_data = shutil.copytree(data, folder / "kept")
+        kept = playtest.look(app, kept_data).report
+        shutil.rmtree(data)
+        cut = _start_with_each_save_cut_short(app, kept_data, disk)
     finally:
         _unmount(disk)
     start = time.monotonic()
@@ -74,7 +77,7 @@ def _play_on_a_failing_disk(app, seconds, folder):
     require(len(refusals) <= REPORTS_PER_FILE * len(files), f"{len(refusals)} reports for {len(files)} files")
     peak = max(line["objects"] for line in failing.interim_reports)
     return (
-        f"failing disk: {objects} objects (at most {peak}), frames p50 {report['frame_ms_p50']} ms p99 {frame_ms} ms, "
+        f"{cut} saves cut short on a full disk; failing disk: {objects} objects (at most {peak}), frames p50 {report['frame_ms_p50']} ms p99 {frame_ms} ms, "
         f"{failing_seconds:.1f} s; roomy disk: {roomy_objects} objects, frames p50 {roomy_report['frame_ms_p50']} ms "
         f"p99 {roomy_frame_ms} ms, {roomy_seconds:.1f} s; {len(refusals)} reports for {len(files)} files"
     )
@@ -102,6 +105,31 @@ def _play_while_the_disk_fails(app, data, disk, seconds, log):
     require(not steps, f"the play ended before the disk had room again: {lines[-1:]}")
     *interim, report = map(json.loads, lines)
     return playtest.Run(interim, report, text), elapsed
+
+
+def _start_with_each_save_cut_short(app, played, disk):
+    """A save cut short, as a full disk leaves one, with no room to put its last good copy back in its place."""
+    paths = [
+        file.relative_to(played)
+        for file in sorted(played.rglob("*"))
+        if file.is_file() and damage.is_encrypted(file) and not file.name.startswith(".")
+    ]
+    for path in paths:
+        last_good = damage.last_good_state(app, played, path)
+        data = disk / "cut"
+        shutil.rmtree(data, ignore_errors=True)
+        shutil.copytree(played, data)
+        content = (data / path).read_bytes()
+        (data / path).write_bytes(content[: len(content) // 2])
+        _fill(disk)
+        try:
+            run = playtest.play(app, data, "none", playtest.START_SECONDS, errors_allowed=True)
+        finally:
+            (disk / "filler").unlink()
+        require(not app.losses(last_good, run.report), f"{path} cut short: {app.losses(last_good, run.report)}")
+        named = any(path.name in line for line in playtest.error_lines(run.log))
+        require(named, f"{path} cut short: the log does not name the file")
+    return len(paths)
 
 
 def _mount(disk):

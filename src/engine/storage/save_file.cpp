@@ -121,7 +121,9 @@ SaveFile::Keys& SaveFile::CurrentKeys(const SaveFormat& format) {
                 keys.entries.insert_or_assign(key, MakeEntry(key, value));
             }
         } else {
-            Log::Error("Save file '{}' holds no keys. It is kept as '{}'.", _path, KeepAside(*bytes));
+            // The bytes are the file's, or its spare's where the file could not be put back.
+            const std::string aside = MoveAside(_files.FileExists(_path) ? _path : SpareOf(_path));
+            Log::Error("Save file '{}' holds no keys. It is kept as '{}'.", _path, aside);
             _files.Delete(SpareOf(_path));
             _files.Delete(_path);
         }
@@ -169,6 +171,7 @@ void SaveFile::WriteKeys(const SaveFormat& format) {
 }
 
 std::optional<std::string> SaveFile::ReadSoundBytes(Content content, const SaveFormat* own) {
+    _damagedInPlace = false;
     MoveAsideStrangers({SpareOf(_path), HelperPath(_path, "new")});
     const FileStamp stamp = _files.Disk().Stamp(_files.FullPath(_path));
     if (stamp.kind == FileStamp::Kind::Missing) {
@@ -178,26 +181,27 @@ std::optional<std::string> SaveFile::ReadSoundBytes(Content content, const SaveF
         }
         return restored;
     }
-    std::string aside;
     std::string_view harm = "is damaged";
     if (stamp.kind != FileStamp::Kind::File || stamp.size > FileSystem::kMaxReadBytes) {
         // Never opened: a pipe would wait for a writer, and a device would never end.
-        aside = FreeAsidePath();
-        _files.Disk().Rename(_files.FullPath(_path), _files.FullPath(aside));
         harm = stamp.kind == FileStamp::Kind::File ? "is too large" : "is not a file";
-    } else {
-        std::string bytes = _files.ReadText(_path);
-        if (IsSound(bytes, content, own)) {
-            return bytes;
-        }
-        aside = KeepAside(bytes);
+    } else if (std::string bytes = _files.ReadText(_path); IsSound(bytes, content, own)) {
+        return bytes;
+    }
+    // Moved rather than copied, since a full disk has no room for a copy, and it is full disks that cut files short.
+    std::string kept;
+    try {
+        kept = fmt::format("It is kept as '{}'", MoveAside(_path));
+    } catch (const StorageError& error) {
+        // A read-only disk: it stays in the way until the next save can move it.
+        kept = fmt::format("It stays where it is, since it cannot be moved aside ({})", error.what());
+        _damagedInPlace = true;
     }
     if (auto restored = RestoreSpare(content, own)) {
-        Log::Error("Save file '{}' {}. It is kept as '{}', and its last good copy is back.", _path, harm, aside);
+        Log::Error("Save file '{}' {}. {}, and its last good copy is back.", _path, harm, kept);
         return restored;
     }
-    _files.Delete(_path);
-    Log::Error("Save file '{}' {} and has no good copy. It is kept as '{}'.", _path, harm, aside);
+    Log::Error("Save file '{}' {} and has no good copy. {}.", _path, harm, kept);
     return std::nullopt;
 }
 
@@ -210,7 +214,12 @@ std::optional<std::string> SaveFile::RestoreSpare(Content content, const SaveFor
     if (!IsSound(bytes, content, own)) {
         return std::nullopt;
     }
-    _files.WriteText(_path, bytes);
+    try {
+        _files.WriteText(_path, bytes);
+    } catch (const StorageError& error) {
+        // The game goes on from the copy, which stays the spare, and the file is written at its next save.
+        Log::Warning("Save file '{}' cannot be put back from its last good copy yet: {}", _path, error.what());
+    }
     return bytes;
 }
 
@@ -231,9 +240,9 @@ std::string SaveFile::FreeAsidePath() const {
     }
 }
 
-std::string SaveFile::KeepAside(std::string_view bytes) {
+std::string SaveFile::MoveAside(const std::string& path) {
     std::string aside = FreeAsidePath();
-    _files.WriteText(aside, bytes);
+    _files.Disk().Rename(_files.FullPath(path), _files.FullPath(aside));
     return aside;
 }
 
@@ -242,8 +251,7 @@ bool SaveFile::MoveAsideStrangers(std::initializer_list<std::string> paths) {
     for (const std::string& path : paths) {
         const FileStamp::Kind kind = _files.Disk().Stamp(_files.FullPath(path)).kind;
         if (kind != FileStamp::Kind::File && kind != FileStamp::Kind::Missing) {
-            const std::string aside = FreeAsidePath();
-            _files.Disk().Rename(_files.FullPath(path), _files.FullPath(aside));
+            const std::string aside = MoveAside(path);
             Log::Error("'{}' is not a file, and the save file '{}' cannot use it. It is kept as '{}'.", path, _path,
                        aside);
             moved = true;
@@ -270,6 +278,11 @@ void SaveFile::ReplaceOnce(std::string_view bytes, bool renewSpare) {
     const std::string file = _files.FullPath(_path);
     const std::string spare = SpareOf(file);
     const std::string staged = HelperPath(file, "new");
+    if (_damagedInPlace) {
+        // Else the swap below would make the damaged file the spare.
+        Log::Info("Save file '{}' is damaged, and now kept as '{}'.", _path, MoveAside(_path));
+        _damagedInPlace = false;
+    }
     const FileStamp::Kind existing = disk.Stamp(file).kind;
     if (existing == FileStamp::Kind::Missing) {
         disk.MakeFolders(FolderOf(file));

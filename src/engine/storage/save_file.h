@@ -65,11 +65,13 @@ private:
     Keys& CurrentKeys(const SaveFormat& format);
     void WriteKeys(const SaveFormat& format);
     std::optional<std::string> ReadSoundBytes(Content content, const SaveFormat* own);
-    /// Puts the spare in the file's place and returns it, if it is sound.
+    /// Puts the spare in the file's place and returns it, if it is sound. On a disk that refuses the write, the spare
+    /// is returned all the same.
     std::optional<std::string> RestoreSpare(Content content, const SaveFormat* own);
     std::string Decode(std::string_view bytes, const SaveFormat& format) const;
     std::string FreeAsidePath() const;
-    std::string KeepAside(std::string_view bytes);
+    /// Renames what lies at `path` to a free name beside the file, and returns that name.
+    std::string MoveAside(const std::string& path);
     /// Moves away, and reports, what lies at one of the paths if it is anything but a regular file. Says whether
     /// anything was moved.
     bool MoveAsideStrangers(std::initializer_list<std::string> paths);
@@ -83,6 +85,8 @@ private:
     /// The format of the changes in `_keys` that the disk refused.
     const SaveFormat* _unsavedFormat = nullptr;
     bool _needsFlush = false;
+    /// A damaged file that the disk would not let be moved aside when it was read.
+    bool _damagedInPlace = false;
 };
 
 } // namespace Engine

@@ -35,6 +35,8 @@ public:
     bool canSwap = true;
     /// Refuses every write, as a full disk does.
     bool full = false;
+    /// Refuses every change, renames and removals too.
+    bool readOnly = false;
     int reads = 0;
 
     FileStamp Stamp(const std::string& path) override { return Step().FileSystem::Stamp(path); }
@@ -46,16 +48,31 @@ public:
         if (full) {
             throw StorageError("No space left on device");
         }
+        RefuseIfReadOnly();
         Step().FileSystem::Write(path, bytes.substr(0, bytes.size() / 2));
         Step().FileSystem::Write(path, bytes);
     }
     void Sync(const std::string& path) override { Step().FileSystem::Sync(path); }
-    void Rename(const std::string& from, const std::string& to) override { Step().FileSystem::Rename(from, to); }
-    bool Swap(const std::string& a, const std::string& b) override { return canSwap && Step().FileSystem::Swap(a, b); }
-    void Remove(const std::string& path) override { Step().FileSystem::Remove(path); }
+    void Rename(const std::string& from, const std::string& to) override {
+        RefuseIfReadOnly();
+        Step().FileSystem::Rename(from, to);
+    }
+    bool Swap(const std::string& a, const std::string& b) override {
+        RefuseIfReadOnly();
+        return canSwap && Step().FileSystem::Swap(a, b);
+    }
+    void Remove(const std::string& path) override {
+        RefuseIfReadOnly();
+        Step().FileSystem::Remove(path);
+    }
     void MakeFolders(const std::string& path) override { Step().FileSystem::MakeFolders(path); }
 
 private:
+    void RefuseIfReadOnly() const {
+        if (readOnly) {
+            throw StorageError("Read-only file system");
+        }
+    }
     BreakingDisk& Step() {
         if (_operationsLeft > 0 && --_operationsLeft == 0) {
             if (_how == Break::Kill) {
@@ -182,6 +199,52 @@ TEST_F(SaveStoreTest, ASaveThatTheDiskRefusesKeepsItsValueAndIsWrittenOnceTheDis
     EXPECT_GT(TakeLogged("Could not save 'Saves/Player', and will try again"), 0);
 }
 
+TEST_F(SaveStoreTest, ADamagedFileOnADiskThatTakesNoWritesGivesWayToItsLastGoodCopyAndTheGamePlaysOn) {
+    struct Disk {
+        const char* name;
+        bool BreakingDisk::* broken;
+        /// What becomes of a damaged file: a full disk still renames, where a copy would need room.
+        const char* kept;
+    };
+    const Disk disks[] = {
+        {"full", &BreakingDisk::full, "It is kept as 'Saves/.Player.damaged-1'"},
+        {"read-only", &BreakingDisk::readOnly, "It stays where it is, since it cannot be moved aside"}};
+    for (const Disk& broken : disks) {
+        for (const bool cutShort : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} on a {} disk", cutShort ? "cut short" : "deleted", broken.name));
+            files.DeleteEverything();
+            Reopen();
+            SaveMoney(1);
+            SaveMoney(2);
+            const std::string damaged = files.ReadText(kFile).substr(0, 10);
+            cutShort ? files.WriteText(kFile, damaged) : files.Delete(kFile);
+            disk->*broken.broken = true;
+            Reopen();
+
+            EXPECT_EQ(Money(), 1);
+            const std::string harm = cutShort ? fmt::format("is damaged. {}", broken.kept) : "is missing";
+            EXPECT_EQ(TakeLogged(fmt::format("'Saves/Player' {}", harm)), 1);
+            EXPECT_EQ(TakeLogged("cannot be put back from its last good copy yet"), 1);
+            SaveMoney(3);
+            EXPECT_EQ(Money(), 3);
+            EXPECT_EQ(TakeLogged("Could not save"), 1);
+
+            disk->*broken.broken = false;
+            store->Retry();
+            Reopen();
+            EXPECT_EQ(Money(), 3);
+            if (cutShort) {
+                EXPECT_EQ(files.ReadText("Saves/.Player.damaged-1"), damaged);
+            }
+            // The spare is sound too.
+            files.Delete(kFile);
+            Reopen();
+            EXPECT_EQ(Money(), 3);
+            EXPECT_EQ(TakeLogged("'Saves/Player' is missing"), 1);
+        }
+    }
+}
+
 TEST_F(SaveStoreTest, ARefusedSaveIsReportedOnceUntilASaveGetsThrough) {
     std::vector<bool> failing;
     store->onFailingChange.Connect(GetApp(), [&](bool now) { failing.push_back(now); });
@@ -219,6 +282,9 @@ TEST_F(SaveStoreTest, AKillWhileRecoveringLosesNothing) {
         },
         [&] { Money(); }, [&](bool) { EXPECT_EQ(Money(), 100); });
     EXPECT_GT(TakeLogged("is damaged"), 0);
+    // Killed once the damaged file was out of the way, before its last good copy was back: the next run finds it
+    // missing.
+    TakeLogged("is missing");
 }
 
 TEST_F(SaveStoreTest, ADamagedFileIsReportedKeptAsideAndReplacedByItsLastGoodCopy) {
