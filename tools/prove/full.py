@@ -77,7 +77,8 @@ def _play_on_a_failing_disk(app, seconds, folder):
     require(len(refusals) <= REPORTS_PER_FILE * len(files), f"{len(refusals)} reports for {len(files)} files")
     peak = max(line["objects"] for line in failing.interim_reports)
     return (
-        f"{cut} saves cut short on a full disk; failing disk: {objects} objects (at most {peak}), frames p50 {report['frame_ms_p50']} ms p99 {frame_ms} ms, "
+        f"{cut} saves cut short on a full disk; failing disk: {objects} objects (at most {peak}), "
+        f"frames p50 {report['frame_ms_p50']} ms p99 {frame_ms} ms, "
         f"{failing_seconds:.1f} s; roomy disk: {roomy_objects} objects, frames p50 {roomy_report['frame_ms_p50']} ms "
         f"p99 {roomy_frame_ms} ms, {roomy_seconds:.1f} s; {len(refusals)} reports for {len(files)} files"
     )
