@@ -8,7 +8,7 @@
 namespace Playtest {
 namespace {
 
-constexpr int kTimedDraws = 30;
+constexpr int kTimedDraws = 90;
 
 } // namespace
 
