@@ -20,7 +20,11 @@ constexpr std::int64_t kNanosecondsPerSecond = 1'000'000'000;
 
 void Check(const std::error_code& error, std::string_view action, const std::string& path) {
     if (error) {
-        throw StorageError(fmt::format("Could not {} '{}': {}", action, path, error.message()));
+        const std::string message = fmt::format("Could not {} '{}': {}", action, path, error.message());
+        if (error == std::errc::permission_denied || error == std::errc::operation_not_permitted) {
+            throw AccessDenied(message);
+        }
+        throw StorageError(message);
     }
 }
 
@@ -81,7 +85,7 @@ FileStamp FileSystem::Stamp(const std::string& path) {
         return {};
     }
     return {KindOf(status.st_mode), status.st_ino, status.st_size,
-            status.st_mtim.tv_sec * kNanosecondsPerSecond + status.st_mtim.tv_nsec};
+            status.st_mtim.tv_sec * kNanosecondsPerSecond + status.st_mtim.tv_nsec, status.st_nlink};
 }
 
 std::string FileSystem::Read(const std::string& path) {

@@ -15,6 +15,12 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+/// A file that the owner or mode of it, or of its folder, forbids this user to open or change.
+class AccessDenied : public StorageError {
+public:
+    using StorageError::StorageError;
+};
+
 /// What lies at a path. Two equal stamps of a file stand for the same content.
 struct FileStamp {
     /// `Other` is a pipe, a device or a socket.
@@ -24,6 +30,8 @@ struct FileStamp {
     std::uint64_t id = 0;
     std::int64_t size = 0;
     std::int64_t modifiedNanoseconds = 0;
+    /// The names that the file has: more than one when it is also a hard link elsewhere.
+    std::uint64_t links = 0;
 
     bool operator==(const FileStamp&) const = default;
 };

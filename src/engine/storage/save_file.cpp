@@ -1,6 +1,7 @@
 #include "engine/storage/save_file.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "engine/core/log.h"
 
@@ -14,6 +15,11 @@ std::string SpareOf(std::string_view path) {
 std::optional<Json> ParseObject(std::string_view text) {
     auto json = Json::TryParse(text);
     return json && json->AsObject() ? std::move(json) : std::nullopt;
+}
+
+/// How a player gives back a file that this user may not open.
+std::string AccessHint() {
+    return fmt::format("The game can read it once it is owned by uid {} with mode 0600.", geteuid());
 }
 
 } // namespace
@@ -38,6 +44,10 @@ void SaveFile::Erase(std::string_view key, const SaveFormat& format) {
 }
 
 std::string SaveFile::ReadText(const SaveFormat& format) {
+    if (_unsavedFormat) {
+        CheckPendingFormat(format);
+        return _unsavedText ? *_unsavedText : KeysText();
+    }
     const auto bytes = ReadSoundBytes(Content::Text, OwnOrNull(format));
     if (!bytes) {
         throw StorageError(fmt::format("There is no save file '{}'", _path));
@@ -46,15 +56,18 @@ std::string SaveFile::ReadText(const SaveFormat& format) {
 }
 
 void SaveFile::WriteText(std::string text, const SaveFormat& format) {
-    _keys.reset();
-    _unsavedFormat = nullptr;
     // Keeps a damaged file aside. The text may come from a file of other settings, which is no damage here.
     ReadSoundBytes(Content::Text, nullptr);
+    const std::string bytes = format.Encode(text);
+    _keys.reset();
+    _unsavedText.reset();
     // The text may be going from plain to encrypted, and the plain form must not stay behind as the spare.
-    Replace(format.Encode(std::move(text)), true);
+    if (!Commit(bytes, true, format)) {
+        _unsavedText = std::move(text);
+    }
 }
 
-void SaveFile::MoveTo(std::string_view path) {
+void SaveFile::MoveTo(std::string path) {
     const std::string from = _files.FullPath(_path);
     const std::string to = _files.FullPath(path);
     FileSystem& disk = _files.Disk();
@@ -67,6 +80,7 @@ void SaveFile::MoveTo(std::string_view path) {
     if (_files.FileExists(SpareOf(_path))) {
         disk.Rename(SpareOf(from), SpareOf(to));
     }
+    _path = std::move(path);
 }
 
 void SaveFile::Flush() {
@@ -82,8 +96,14 @@ void SaveFile::Flush() {
 }
 
 void SaveFile::Retry() {
-    if (_unsavedFormat) {
+    if (!_unsavedFormat) {
+        return;
+    }
+    if (!_unsavedText) {
         WriteKeys(*_unsavedFormat);
+    } else if (Commit(_unsavedFormat->Encode(*_unsavedText), true, *_unsavedFormat)) {
+        _unsavedText.reset();
+        _keys.reset();
     }
 }
 
@@ -107,13 +127,33 @@ const SaveFormat* SaveFile::OwnOrNull(const SaveFormat& format) const {
     return format.Settings() == _ownSettings ? &format : nullptr;
 }
 
+void SaveFile::CheckPendingFormat(const SaveFormat& format) const {
+    // What waits for the disk is the file's content, and it is in that format.
+    if (format.Settings() != _unsavedFormat->Settings()) {
+        throw StorageError(fmt::format("Save file '{}' was written with another encryption or password", _path));
+    }
+}
+
 SaveFile::Keys& SaveFile::CurrentKeys(const SaveFormat& format) {
-    const std::string full = _files.FullPath(_path);
-    if (_keys && _keys->settings == format.Settings() &&
-        (_unsavedFormat || _keys->stamp == _files.Disk().Stamp(full))) {
+    if (_unsavedFormat) {
+        CheckPendingFormat(format);
+        if (_unsavedText) {
+            Keys keys{.settings = format.Settings()};
+            if (const auto object = ParseObject(*_unsavedText)) {
+                for (const auto& [key, value] : *object->AsObject()) {
+                    keys.entries.insert_or_assign(key, MakeEntry(key, value));
+                }
+                // The keys say all that the text did.
+                _unsavedText.reset();
+            }
+            _keys.emplace(std::move(keys));
+        }
         return *_keys;
     }
-    _unsavedFormat = nullptr;
+    const std::string full = _files.FullPath(_path);
+    if (_keys && _keys->settings == format.Settings() && _keys->stamp == _files.Disk().Stamp(full)) {
+        return *_keys;
+    }
     Keys keys;
     if (const auto bytes = ReadSoundBytes(Content::Keys, OwnOrNull(format))) {
         if (const auto object = ParseObject(Decode(*bytes, format))) {
@@ -122,10 +162,17 @@ SaveFile::Keys& SaveFile::CurrentKeys(const SaveFormat& format) {
             }
         } else {
             // The bytes are the file's, or its spare's where the file could not be put back.
-            const std::string aside = MoveAside(_files.FileExists(_path) ? _path : SpareOf(_path));
-            Log::Error("Save file '{}' holds no keys. It is kept as '{}'.", _path, aside);
-            _files.Delete(SpareOf(_path));
-            _files.Delete(_path);
+            const bool isFile = _files.FileExists(_path);
+            try {
+                const std::string aside = MoveAside(isFile ? _path : SpareOf(_path));
+                Log::Error("Save file '{}' holds no keys. It is kept as '{}'.", _path, aside);
+                _files.Delete(SpareOf(_path));
+                _files.Delete(_path);
+            } catch (const StorageError& error) {
+                Log::Error("Save file '{}' holds no keys. It stays where it is, since it cannot be moved aside ({}).",
+                           _path, error.what());
+                _damagedInPlace |= isFile;
+            }
         }
     }
     keys.settings = format.Settings();
@@ -133,60 +180,79 @@ SaveFile::Keys& SaveFile::CurrentKeys(const SaveFormat& format) {
     return _keys.emplace(std::move(keys));
 }
 
-void SaveFile::WriteKeys(const SaveFormat& format) {
+std::string SaveFile::KeysText() const {
     std::string text = "{";
     for (const auto& [key, entry] : _keys->entries) {
         text.append(text.size() > 1 ? "," : "").append(entry.text);
     }
+    return text += '}';
+}
+
+void SaveFile::WriteKeys(const SaveFormat& format) {
     std::string bytes;
     try {
-        bytes = format.Encode(std::move(text += '}'));
+        bytes = format.Encode(KeysText());
     } catch (const StorageError&) {
         // The change cannot be saved in this form at all: it is forgotten, and the next operation reads the file anew.
         _keys.reset();
         _unsavedFormat = nullptr;
+        _unsavedText.reset();
         throw;
     }
-    std::string full;
-    try {
-        full = _files.FullPath(_path);
-        Replace(bytes, false);
-    } catch (const StorageError& error) {
-        // A full or read-only disk: the game goes on with the value it has, and a later save or retry writes it.
-        if (!_unsavedFormat) {
-            Log::Error("Could not save '{}', and will try again: {}", _path, error.what());
-        }
-        _unsavedFormat = &format;
+    // The keys say all that a refused text said, and more.
+    _unsavedText.reset();
+    if (!Commit(bytes, false, format)) {
         return;
     }
-    if (std::exchange(_unsavedFormat, nullptr)) {
-        Log::Info("Save file '{}' is saved again.", _path);
-    }
     try {
-        _keys->stamp = _files.Disk().Stamp(full);
+        _keys->stamp = _files.Disk().Stamp(_files.FullPath(_path));
     } catch (const StorageError&) {
         // Saved all the same; only the knowledge of the content is lost.
         _keys.reset();
     }
 }
 
+bool SaveFile::Commit(std::string_view bytes, bool renewSpare, const SaveFormat& format) {
+    // A refused raw text leaves the need for a fresh spare to the save that gets through, keys or text.
+    _renewSpare |= renewSpare;
+    try {
+        Replace(bytes, _renewSpare);
+    } catch (const StorageError& error) {
+        // A full or read-only disk: the game goes on with what it has, and a later save or retry writes it.
+        if (!_unsavedFormat) {
+            Log::Error("Could not save '{}', and will try again: {}", _path, error.what());
+        }
+        _unsavedFormat = &format;
+        return false;
+    }
+    _renewSpare = false;
+    if (std::exchange(_unsavedFormat, nullptr)) {
+        Log::Info("Save file '{}' is saved again.", _path);
+    }
+    return true;
+}
+
 std::optional<std::string> SaveFile::ReadSoundBytes(Content content, const SaveFormat* own) {
     _damagedInPlace = false;
-    MoveAsideStrangers({SpareOf(_path), HelperPath(_path, "new")});
+    MoveAsideStrangers({SpareOf(_path), HelperPath(_path, "new")}, true);
     const FileStamp stamp = _files.Disk().Stamp(_files.FullPath(_path));
+    std::string note;
     if (stamp.kind == FileStamp::Kind::Missing) {
-        auto restored = RestoreSpare(content, own);
-        if (restored) {
-            Log::Error("Save file '{}' is missing. Its last good copy is back.", _path);
+        auto restored = RestoreSpare(content, own, note);
+        if (restored || !note.empty()) {
+            Log::Error("Save file '{}' is missing.{}", _path, restored ? " Its last good copy is back." : note);
         }
         return restored;
     }
-    std::string_view harm = "is damaged";
+    std::string harm = "is damaged";
+    bool denied = false;
     if (stamp.kind != FileStamp::Kind::File || stamp.size > FileSystem::kMaxReadBytes) {
         // Never opened: a pipe would wait for a writer, and a device would never end.
         harm = stamp.kind == FileStamp::Kind::File ? "is too large" : "is not a file";
-    } else if (std::string bytes = _files.ReadText(_path); IsSound(bytes, content, own)) {
+    } else if (auto bytes = ReadOpenable(_path, harm); bytes && IsSound(*bytes, content, own)) {
         return bytes;
+    } else {
+        denied = !bytes;
     }
     // Moved rather than copied, since a full disk has no room for a copy, and it is full disks that cut files short.
     std::string kept;
@@ -197,25 +263,47 @@ std::optional<std::string> SaveFile::ReadSoundBytes(Content content, const SaveF
         kept = fmt::format("It stays where it is, since it cannot be moved aside ({})", error.what());
         _damagedInPlace = true;
     }
-    if (auto restored = RestoreSpare(content, own)) {
-        Log::Error("Save file '{}' {}. {}, and its last good copy is back.", _path, harm, kept);
+    const std::string hint = denied ? " " + AccessHint() : "";
+    if (auto restored = RestoreSpare(content, own, note)) {
+        Log::Error("Save file '{}' {}. {}, and its last good copy is back.{}", _path, harm, kept, hint);
         return restored;
     }
-    Log::Error("Save file '{}' {} and has no good copy. {}.", _path, harm, kept);
+    Log::Error("Save file '{}' {} and has no good copy. {}.{}{}", _path, harm, kept, hint, note);
     return std::nullopt;
 }
 
-std::optional<std::string> SaveFile::RestoreSpare(Content content, const SaveFormat* own) {
+std::optional<std::string> SaveFile::ReadOpenable(const std::string& path, std::string& harm) {
+    try {
+        return _files.ReadText(path);
+    } catch (const AccessDenied& error) {
+        harm = fmt::format("cannot be opened ({})", error.what());
+        return std::nullopt;
+    }
+}
+
+std::optional<std::string> SaveFile::RestoreSpare(Content content, const SaveFormat* own, std::string& note) {
     const FileStamp spare = _files.Disk().Stamp(_files.FullPath(SpareOf(_path)));
     if (spare.kind != FileStamp::Kind::File || spare.size > FileSystem::kMaxReadBytes) {
         return std::nullopt;
     }
-    std::string bytes = _files.ReadText(SpareOf(_path));
-    if (!IsSound(bytes, content, own)) {
+    std::string harm;
+    auto bytes = ReadOpenable(SpareOf(_path), harm);
+    if (!bytes) {
+        // Kept aside, so that the next save does not replace the copy that the player may yet give back.
+        std::string kept;
+        try {
+            kept = fmt::format("is kept as '{}'", MoveAside(SpareOf(_path)));
+        } catch (const StorageError& error) {
+            kept = fmt::format("stays where it is, since it cannot be moved aside ({})", error.what());
+        }
+        note = fmt::format(" Its last good copy {} and {}. {}", harm, kept, AccessHint());
+        return std::nullopt;
+    }
+    if (!IsSound(*bytes, content, own)) {
         return std::nullopt;
     }
     try {
-        _files.WriteText(_path, bytes);
+        _files.WriteText(_path, *bytes);
     } catch (const StorageError& error) {
         // The game goes on from the copy, which stays the spare, and the file is written at its next save.
         Log::Warning("Save file '{}' cannot be put back from its last good copy yet: {}", _path, error.what());
@@ -246,15 +334,30 @@ std::string SaveFile::MoveAside(const std::string& path) {
     return aside;
 }
 
-bool SaveFile::MoveAsideStrangers(std::initializer_list<std::string> paths) {
+bool SaveFile::MoveAsideStrangers(std::initializer_list<std::string> paths, bool mayStay) {
     bool moved = false;
     for (const std::string& path : paths) {
         const FileStamp::Kind kind = _files.Disk().Stamp(_files.FullPath(path)).kind;
-        if (kind != FileStamp::Kind::File && kind != FileStamp::Kind::Missing) {
+        if (kind == FileStamp::Kind::File || kind == FileStamp::Kind::Missing) {
+            continue;
+        }
+        try {
             const std::string aside = MoveAside(path);
             Log::Error("'{}' is not a file, and the save file '{}' cannot use it. It is kept as '{}'.", path, _path,
                        aside);
             moved = true;
+            _reportedStuck = false;
+        } catch (const StorageError& error) {
+            if (!mayStay) {
+                throw;
+            }
+            // A read-only disk: the next save that gets through moves it.
+            if (!std::exchange(_reportedStuck, true)) {
+                Log::Error(
+                    "'{}' is not a file, and the save file '{}' cannot use it. It stays where it is, since it "
+                    "cannot be moved aside ({}).",
+                    path, _path, error.what());
+            }
         }
     }
     return moved;
@@ -266,7 +369,7 @@ void SaveFile::Replace(std::string_view bytes, bool renewSpare) {
     } catch (const StorageError&) {
         // Nothing is ever written through a link, or into a folder, a pipe or a device that took one of the names,
         // since the disk refuses that. Once they are out of the way, the save may well get through.
-        if (!MoveAsideStrangers({_path, SpareOf(_path), HelperPath(_path, "new")})) {
+        if (!MoveAsideStrangers({_path, SpareOf(_path), HelperPath(_path, "new")}, false)) {
             throw;
         }
         ReplaceOnce(bytes, renewSpare);
@@ -288,11 +391,15 @@ void SaveFile::ReplaceOnce(std::string_view bytes, bool renewSpare) {
         disk.MakeFolders(FolderOf(file));
     }
     // A spare without a file stands for a lost file, so a first save must not leave one if it fails.
-    const std::string draft = existing == FileStamp::Kind::File ? spare : staged;
+    std::string draft = staged;
     bool swapped = false;
     try {
-        disk.Write(draft, bytes);
-        swapped = existing == FileStamp::Kind::File && disk.Swap(spare, file);
+        if (existing == FileStamp::Kind::File) {
+            draft = WriteSpare(spare, staged, bytes);
+        } else {
+            WriteDraft(staged, bytes);
+        }
+        swapped = existing == FileStamp::Kind::File && disk.Swap(draft, file);
         if (!swapped) {
             disk.Rename(draft, file);
         }
@@ -309,12 +416,51 @@ void SaveFile::ReplaceOnce(std::string_view bytes, bool renewSpare) {
     _needsFlush = true;
 
     // The save has happened: what follows must not make it look failed.
-    if (renewSpare || !swapped) {
-        try {
-            disk.Write(spare, bytes);
-        } catch (const StorageError& error) {
-            Log::Warning("Save file '{}' has no fresh spare copy: {}", _path, error.what());
+    try {
+        if (swapped && draft == staged) {
+            // The old content, now under the draft's name, becomes the spare in place of the one that was in the way.
+            disk.Rename(staged, spare);
         }
+        if (renewSpare || !swapped) {
+            if (WriteSpare(spare, staged, bytes) == staged) {
+                disk.Rename(staged, spare);
+            }
+        }
+    } catch (const StorageError& error) {
+        Log::Warning("Save file '{}' has no fresh spare copy: {}", _path, error.what());
+    }
+}
+
+std::string SaveFile::WriteSpare(const std::string& spare, const std::string& draft, std::string_view bytes) {
+    const FileStamp stamp = _files.Disk().Stamp(spare);
+    // Writing a hard link in place would change the other names' content too: a backup, or the file itself.
+    if (stamp.kind != FileStamp::Kind::File || stamp.links <= 1) {
+        try {
+            _files.Disk().Write(spare, bytes);
+            return spare;
+        } catch (const AccessDenied&) { // NOLINT(bugprone-empty-catch)
+            // Its owner or mode forbids writing it, where the folder may well let it be replaced.
+        }
+    }
+    WriteDraft(draft, bytes);
+    return draft;
+}
+
+void SaveFile::WriteDraft(const std::string& draft, std::string_view bytes) {
+    FileSystem& disk = _files.Disk();
+    // The draft is this file's own scratch: one with other names, or one that may not be written, is cleared rather
+    // than written.
+    if (const FileStamp stamp = disk.Stamp(draft); stamp.kind == FileStamp::Kind::File && stamp.links > 1) {
+        disk.Remove(draft);
+    }
+    try {
+        disk.Write(draft, bytes);
+    } catch (const AccessDenied&) {
+        if (disk.Stamp(draft).kind != FileStamp::Kind::File) {
+            throw;
+        }
+        disk.Remove(draft);
+        disk.Write(draft, bytes);
     }
 }
 

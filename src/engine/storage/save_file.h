@@ -13,11 +13,13 @@ namespace Engine {
 ///
 /// Beside the file lies a hidden spare. A save overwrites the spare and then swaps the two names in one atomic step,
 /// so the file is whole at every instant and the spare is left holding the last good copy. No file is created or
-/// deleted and nothing waits for the disk, which keeps a save well inside a frame.
+/// deleted and nothing waits for the disk, which keeps a save well inside a frame. A spare that may not be written, or
+/// that has other names too (a hard link), is never written: a fresh draft takes its place instead.
 ///
 /// Anything but a regular file under the file's, the spare's or the draft's name is reported, moved aside and
-/// replaced. So is a file that the app's own settings cannot read. A save that the disk refuses keeps its value here,
-/// is reported once until a save gets through again, and is written by `Retry`.
+/// replaced. So is a file that the app's own settings cannot read, or that this user may not open. A save that the
+/// disk refuses, raw text too, keeps its value here, is reported once until a save gets through again, and is written
+/// by `Retry`. A read never fails for what the disk refuses to change.
 class SaveFile {
 public:
     /// `ownSettings` are the app's own: what they cannot read is damaged, where other settings only fail.
@@ -32,8 +34,8 @@ public:
     std::string ReadText(const SaveFormat& format);
     void WriteText(std::string text, const SaveFormat& format);
 
-    /// Moves the file, with its spare, to a path that is free.
-    void MoveTo(std::string_view path);
+    /// Moves the file, with its spare and what waits for the disk, to a path that is free, and goes by that path.
+    void MoveTo(std::string path);
     /// Waits until what was saved is on the disk itself.
     void Flush();
 
@@ -65,28 +67,46 @@ private:
     Keys& CurrentKeys(const SaveFormat& format);
     void WriteKeys(const SaveFormat& format);
     std::optional<std::string> ReadSoundBytes(Content content, const SaveFormat* own);
+    /// The bytes of a regular file; empty, with the reason in `harm`, when this user may not open it.
+    std::optional<std::string> ReadOpenable(const std::string& path, std::string& harm);
     /// Puts the spare in the file's place and returns it, if it is sound. On a disk that refuses the write, the spare
-    /// is returned all the same.
-    std::optional<std::string> RestoreSpare(Content content, const SaveFormat* own);
+    /// is returned all the same. What became of a spare that could not be opened is added to `note`.
+    std::optional<std::string> RestoreSpare(Content content, const SaveFormat* own, std::string& note);
+    /// Throws unless `format` is the one of the changes that wait for the disk, if any wait.
+    void CheckPendingFormat(const SaveFormat& format) const;
+    std::string KeysText() const;
+    /// Writes the bytes, or keeps them waiting for the disk in `format`, and says whether they were written.
+    bool Commit(std::string_view bytes, bool renewSpare, const SaveFormat& format);
     std::string Decode(std::string_view bytes, const SaveFormat& format) const;
     std::string FreeAsidePath() const;
     /// Renames what lies at `path` to a free name beside the file, and returns that name.
     std::string MoveAside(const std::string& path);
     /// Moves away, and reports, what lies at one of the paths if it is anything but a regular file. Says whether
-    /// anything was moved.
-    bool MoveAsideStrangers(std::initializer_list<std::string> paths);
+    /// anything was moved. What the disk does not let be moved throws, or, when it `mayStay`, is reported once.
+    bool MoveAsideStrangers(std::initializer_list<std::string> paths, bool mayStay);
     void Replace(std::string_view bytes, bool renewSpare);
     void ReplaceOnce(std::string_view bytes, bool renewSpare);
+    /// Writes the bytes as the spare, in place when the spare allows it, else as a fresh draft. Returns the path
+    /// written.
+    std::string WriteSpare(const std::string& spare, const std::string& draft, std::string_view bytes);
+    /// Writes a draft as a file of its own, never through a hard link.
+    void WriteDraft(const std::string& draft, std::string_view bytes);
 
     Files& _files;
     std::string _path;
     const SaveSettings& _ownSettings;
     std::optional<Keys> _keys;
-    /// The format of the changes in `_keys` that the disk refused.
+    /// The format of the changes that the disk refused: those in `_keys`, or `_unsavedText`.
     const SaveFormat* _unsavedFormat = nullptr;
+    /// A whole text that the disk refused, which stands for the file's content until it is written.
+    std::optional<std::string> _unsavedText;
     bool _needsFlush = false;
     /// A damaged file that the disk would not let be moved aside when it was read.
     bool _damagedInPlace = false;
+    /// Whether something in the way that the disk would not let be moved has been reported.
+    bool _reportedStuck = false;
+    /// Whether the next save must write the spare too, which may hold the file's text in another form.
+    bool _renewSpare = false;
 };
 
 } // namespace Engine

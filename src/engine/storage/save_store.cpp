@@ -45,6 +45,7 @@ std::string SaveStore::LoadRaw(std::string_view file, const Settings& settings) 
 
 void SaveStore::SaveRaw(std::string_view file, std::string text, const Settings& settings) {
     FileAt(file).WriteText(std::move(text), FormatOf(settings));
+    NoteFailing();
 }
 
 std::vector<std::string> SaveStore::ListFiles(std::string_view folder) const {
@@ -54,7 +55,14 @@ std::vector<std::string> SaveStore::ListFiles(std::string_view folder) const {
 }
 
 void SaveStore::RenameFile(std::string_view from, std::string_view to) {
-    FileAt(from).MoveTo(to);
+    const auto target = _saveFiles.find(std::string(to));
+    if (target != _saveFiles.end() && target->second->IsUnsaved()) {
+        throw StorageError(fmt::format("Could not rename '{}': '{}' exists", from, to));
+    }
+    FileAt(from).MoveTo(std::string(to));
+    // What waits for the disk goes with the file.
+    auto moved = _saveFiles.extract(std::string(from));
+    _saveFiles.insert_or_assign(std::string(to), std::move(moved.mapped()));
 }
 
 void SaveStore::Flush() {

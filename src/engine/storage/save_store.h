@@ -16,14 +16,15 @@ class SaveFormat;
 /// Values by key, in files under the data folder. A value is anything that `records.h` knows.
 ///
 /// - A save is written before it returns. After a kill at any instant the file holds its old or its new content.
-/// - A save that the disk refuses (full, read-only) leaves the old content there, keeps the new value here, and is
-///   logged once until saves get through again. It is tried again at the next save of the file, every second in the
-///   running app, and on `Flush`.
+/// - A save that the disk refuses (full, read-only), raw text too, leaves the old content there, keeps the new value
+///   here, and is logged once until saves get through again. It is tried again at the next save of the file, every
+///   second in the running app, and on `Flush`.
 /// - A value that cannot be saved in its file's form throws `StorageError`.
 /// - A file opened with other settings than it was written with throws `StorageError`, and is left alone, unless
 ///   those are the `defaultSettings`: what the app's own settings cannot read is damaged.
 /// - A damaged file is logged as an error, kept aside and replaced by its last good copy, or by nothing. So is
-///   anything but a regular file under its name or its helpers' names.
+///   anything but a regular file under its name or its helpers' names, and a file that this user may not open. What
+///   the disk does not let be moved aside stays, and a read goes on without it.
 /// - A file is decrypted once; reading a key after that costs one look at the file's stamp.
 class SaveStore {
 public:
@@ -65,14 +66,15 @@ public:
 
     /// A file's whole text, decrypted. Throws `StorageError` when the file is missing.
     std::string LoadRaw(std::string_view file, const Settings& settings = {});
-    /// Replaces a file's whole text, whatever settings it had before.
+    /// Replaces a file's whole text, whatever settings it had before. A text that the disk refuses is kept here as
+    /// the file's content until it is written.
     void SaveRaw(std::string_view file, std::string text, const Settings& settings = {});
 
     bool FileExists(std::string_view file) const { return _files.FileExists(file); }
     bool FolderExists(std::string_view folder) const { return _files.FolderExists(folder); }
     /// The sorted names of a folder's files, without the store's own helper files. Throws when there is no such folder.
     std::vector<std::string> ListFiles(std::string_view folder) const;
-    /// Throws when `from` is missing or `to` exists.
+    /// Throws when `from` is missing or `to` exists. What waits for the disk goes with the file.
     void RenameFile(std::string_view from, std::string_view to);
 
     /// Waits until every save is on the disk itself, and so safe from a power cut too.

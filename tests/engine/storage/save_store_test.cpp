@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <filesystem>
+#include <set>
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -39,9 +40,18 @@ public:
     bool readOnly = false;
     int reads = 0;
 
+    /// Makes the file at `path` one that this user may neither open nor write, as one owned by another user is. It
+    /// keeps that under any name, and the folder still lets it be renamed or replaced.
+    void Deny(const std::string& path) {
+        const FileStamp stamp = FileSystem::Stamp(path);
+        _denied.emplace(stamp.id, stamp.modifiedNanoseconds);
+    }
+    void AllowAll() { _denied.clear(); }
+
     FileStamp Stamp(const std::string& path) override { return Step().FileSystem::Stamp(path); }
     std::string Read(const std::string& path) override {
         ++reads;
+        RefuseIfDenied(path);
         return Step().FileSystem::Read(path);
     }
     void Write(const std::string& path, std::string_view bytes) override {
@@ -49,6 +59,7 @@ public:
             throw StorageError("No space left on device");
         }
         RefuseIfReadOnly();
+        RefuseIfDenied(path);
         Step().FileSystem::Write(path, bytes.substr(0, bytes.size() / 2));
         Step().FileSystem::Write(path, bytes);
     }
@@ -73,6 +84,12 @@ private:
             throw StorageError("Read-only file system");
         }
     }
+    void RefuseIfDenied(const std::string& path) {
+        if (const FileStamp stamp = FileSystem::Stamp(path);
+            stamp.kind == FileStamp::Kind::File && _denied.contains({stamp.id, stamp.modifiedNanoseconds})) {
+            throw AccessDenied(fmt::format("Could not open '{}': Permission denied", path));
+        }
+    }
     BreakingDisk& Step() {
         if (_operationsLeft > 0 && --_operationsLeft == 0) {
             if (_how == Break::Kill) {
@@ -85,6 +102,8 @@ private:
 
     int _operationsLeft = -1;
     Break _how = Break::FailOnce;
+    /// Files by number and time, since a number is given again to the next new file once its file is gone.
+    std::set<std::pair<std::uint64_t, std::int64_t>> _denied;
 };
 
 class SaveStoreTest : public Testing::AppTest {
@@ -245,6 +264,197 @@ TEST_F(SaveStoreTest, ADamagedFileOnADiskThatTakesNoWritesGivesWayToItsLastGoodC
     }
 }
 
+TEST_F(SaveStoreTest, AFileThatThePlayerMayNotOpenIsKeptAsideAndTheOtherCopyIsRead) {
+    const std::string spare = "Saves/.Player.spare";
+    struct Case {
+        const char* name;
+        std::vector<std::string> denied;
+        bool missing;
+        bool readOnly;
+        int money;
+        std::string logged;
+    };
+    const std::string hint = fmt::format("The game can read it once it is owned by uid {} with mode 0600", geteuid());
+    const Case cases[] = {
+        {"the file",
+         {kFile},
+         false,
+         false,
+         1,
+         "'Saves/Player' cannot be opened (Could not open '" + files.FullPath(kFile) +
+             "': Permission denied). It is kept as 'Saves/.Player.damaged-1', and its last good copy is back. " + hint},
+        {"the file on a read-only disk",
+         {kFile},
+         false,
+         true,
+         1,
+         "It stays where it is, since it cannot be moved aside (Read-only file system), and its last good copy is "
+         "back. " +
+             hint},
+        {"the spare of a missing file",
+         {spare},
+         true,
+         false,
+         -1,
+         "'Saves/Player' is missing. Its last good copy cannot be opened (Could not open '" + files.FullPath(spare) +
+             "': Permission denied) and is kept as 'Saves/.Player.damaged-1'. " + hint},
+        {"both",
+         {kFile, spare},
+         false,
+         false,
+         -1,
+         "has no good copy. It is kept as 'Saves/.Player.damaged-1'. " + hint +
+             ". Its last good copy cannot be opened"},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        files.DeleteEverything();
+        disk->AllowAll();
+        Reopen();
+        SaveMoney(1);
+        SaveMoney(2);
+        if (row.missing) {
+            files.Delete(kFile);
+        }
+        for (const std::string& path : row.denied) {
+            disk->Deny(files.FullPath(path));
+        }
+        disk->readOnly = row.readOnly;
+        Reopen();
+
+        EXPECT_EQ(Money(), row.money);
+        EXPECT_EQ(TakeLogged(row.logged), 1);
+        TakeLogged("cannot be put back from its last good copy yet");
+        SaveMoney(3);
+        disk->readOnly = false;
+        store->Retry();
+        TakeLogged("Could not save");
+        Reopen();
+        EXPECT_EQ(Money(), 3);
+        // What could not be read is kept whole, for the player to give back.
+        Files plain(data.Path());
+        for (int number = 1; number <= static_cast<int>(row.denied.size()); ++number) {
+            EXPECT_THAT(plain.ReadText(fmt::format("Saves/.Player.damaged-{}", number)), Not(testing::IsEmpty()));
+        }
+    }
+}
+
+TEST_F(SaveStoreTest, ASpareThatMayNotBeWrittenOrHasOtherNamesIsReplacedAndNoOtherNameChanges) {
+    const std::string spare = "Saves/.Player.spare";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a spare that may not be written", [&] { disk->Deny(files.FullPath(spare)); }},
+        {"a spare and a draft left behind that may not be written",
+         [&] {
+             disk->Deny(files.FullPath(spare));
+             files.WriteText("Saves/.Player.new", "");
+             disk->Deny(files.FullPath("Saves/.Player.new"));
+         }},
+        {"a hard-link backup of the file",
+         [&] { std::filesystem::create_hard_link(files.FullPath(kFile), files.FullPath("Saves/Backup")); }},
+        {"a hard-link backup of the spare",
+         [&] { std::filesystem::create_hard_link(files.FullPath(spare), files.FullPath("Saves/Backup")); }},
+        {"a spare linked to its file",
+         [&] {
+             files.Delete(spare);
+             std::filesystem::create_hard_link(files.FullPath(kFile), files.FullPath(spare));
+         }},
+    };
+    for (const bool canSwap : {true, false}) {
+        for (const auto& [name, link] : cases) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, canSwap ? "swapping" : "renaming"));
+            files.DeleteEverything();
+            disk->AllowAll();
+            disk->canSwap = canSwap;
+            Reopen();
+            SaveMoney(1);
+            SaveMoney(2);
+            link();
+            Files plain(data.Path());
+            const auto backup = [&] { return plain.FileExists("Saves/Backup") ? plain.ReadText("Saves/Backup") : ""; };
+            const std::string before = backup();
+
+            SaveMoney(3);
+            SaveMoney(4);
+            EXPECT_EQ(backup(), before);
+            EXPECT_FALSE(store->IsFailing());
+            Reopen();
+            EXPECT_EQ(Money(), 4);
+            files.Delete(kFile);
+            Reopen();
+            // Without a swap the spare is written anew after the file.
+            EXPECT_EQ(Money(), canSwap ? 3 : 4);
+            EXPECT_EQ(TakeLogged("'Saves/Player' is missing"), 1);
+        }
+    }
+}
+
+TEST_F(SaveStoreTest, ARawWriteOrAReadWithOtherSettingsKeepsWhatWaitsForTheDisk) {
+    std::vector<bool> failing;
+    store->onFailingChange.Connect(GetApp(), [&](bool now) { failing.push_back(now); });
+    SaveMoney(1);
+    disk->full = true;
+    SaveMoney(2);
+    EXPECT_THROW(store->KeyExists("money", kFile, SaveSettings::Plain()), StorageError);
+    EXPECT_THROW(store->LoadRaw(kFile, SaveSettings::Plain()), StorageError);
+    EXPECT_EQ(store->LoadRaw(kFile), R"({"money":2})");
+    store->SaveRaw("Saves/Other", R"({"stars":5})");
+    EXPECT_EQ(store->Load("stars", 0, "Saves/Other"), 5);
+    EXPECT_EQ(Money(), 2);
+    EXPECT_EQ(TakeLogged("Could not save"), 2);
+
+    disk->full = false;
+    store->Retry();
+    EXPECT_FALSE(store->IsFailing());
+    Reopen();
+    EXPECT_EQ(Money(), 2);
+    EXPECT_EQ(store->Load("stars", 0, "Saves/Other"), 5);
+
+    // A text that gets through ends the wait for the keys that it replaces.
+    store->onFailingChange.Connect(GetApp(), [&](bool now) { failing.push_back(now); });
+    disk->full = true;
+    SaveMoney(3);
+    disk->full = false;
+    store->SaveRaw(kFile, R"({"money":4})");
+    EXPECT_EQ(Money(), 4);
+    EXPECT_THAT(failing, ElementsAre(true, false, true, false));
+    EXPECT_EQ(TakeLogged("Could not save"), 1);
+}
+
+TEST_F(SaveStoreTest, SomethingUnderAHelperNameOnAReadOnlyDiskCostsOnlyTheSaves) {
+    const std::pair<const char*, std::function<void(const std::string& path)>> strangers[] = {
+        {"folder", [](const std::string& path) { std::filesystem::create_directory(path); }},
+        {"link", [&](const std::string& path) { std::filesystem::create_symlink(files.FullPath(kFile), path); }},
+    };
+    for (const auto& [stranger, make] : strangers) {
+        for (const std::string name : {"Saves/.Player.spare", "Saves/.Player.new"}) {
+            SCOPED_TRACE(fmt::format("a {} as {}", stranger, name));
+            files.DeleteEverything();
+            Reopen();
+            SaveMoney(1);
+            SaveMoney(2);
+            files.Delete(name);
+            make(files.FullPath(name));
+            disk->readOnly = true;
+            Reopen();
+
+            EXPECT_EQ(Money(), 2);
+            SaveMoney(3);
+            EXPECT_EQ(Money(), 3);
+            EXPECT_EQ(TakeLogged(fmt::format("'{}' is not a file, and the save file 'Saves/Player' cannot use it. It "
+                                             "stays where it is, since it cannot be moved aside",
+                                             name)),
+                      1);
+            EXPECT_EQ(TakeLogged("Could not save"), 1);
+
+            disk->readOnly = false;
+            store->Retry();
+            Reopen();
+            EXPECT_EQ(Money(), 3);
+            TakeLogged("is not a file");
+        }
+    }
+}
+
 TEST_F(SaveStoreTest, ARefusedSaveIsReportedOnceUntilASaveGetsThrough) {
     std::vector<bool> failing;
     store->onFailingChange.Connect(GetApp(), [&](bool now) { failing.push_back(now); });
@@ -268,9 +478,29 @@ TEST_F(SaveStoreTest, ARefusedSaveIsReportedOnceUntilASaveGetsThrough) {
 }
 
 TEST_F(SaveStoreTest, AKillAtAnyStepOfASaveLeavesTheOldOrTheNewContent) {
-    BreakEveryStep(
-        BreakingDisk::Break::Kill, [&] { SaveMoney(100); }, [&] { SaveMoney(2); },
-        [&](bool completed) { EXPECT_THAT(Money(), testing::AnyOf(2, completed ? 2 : 100)); });
+    const std::string spare = files.FullPath("Saves/.Player.spare");
+    const std::pair<const char*, std::function<void()>> spares[] = {
+        {"a spare of its own", [] {}},
+        {"a spare linked to the file",
+         [&] {
+             std::filesystem::remove(spare);
+             std::filesystem::create_hard_link(files.FullPath(kFile), spare);
+         }},
+        {"a spare that may not be written", [&] { disk->Deny(spare); }},
+    };
+    for (const auto& [name, prepare] : spares) {
+        SCOPED_TRACE(name);
+        BreakEveryStep(
+            BreakingDisk::Break::Kill,
+            [&] {
+                disk->AllowAll();
+                SaveMoney(99);
+                SaveMoney(100);
+                prepare();
+            },
+            [&] { SaveMoney(2); },
+            [&](bool completed) { EXPECT_THAT(Money(), testing::AnyOf(2, completed ? 2 : 100)); });
+    }
 }
 
 TEST_F(SaveStoreTest, AKillWhileRecoveringLosesNothing) {
