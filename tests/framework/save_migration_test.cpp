@@ -1,6 +1,7 @@
 #include "engine/storage/save_store.h"
 #include "framework/save/idle_files.h"
 #include "tests/framework/framework_test.h"
+#include "tests/support/full_disk.h"
 
 namespace VeskStudio {
 namespace {
@@ -103,6 +104,45 @@ TEST_F(SaveMigrationTest, FilesSavedAfterTheDataWasClearedAreNotEncryptedTwice) 
     Restart();
     EXPECT_EQ(AmountIn("PersistData"), 5);
     EXPECT_TRUE(data.Has(kMigrationFile));
+}
+
+TEST_F(SaveMigrationTest, PlainFilesOnAFullDiskStayPlainAndAreEncryptedOnceThereIsRoom) {
+    std::shared_ptr<bool> full;
+    bool startsFull = true;
+    definition.beforeFirstScene.emplace(definition.beforeFirstScene.begin(), [&](App&) {
+        full = FullDisk::Install();
+        *full = startsFull;
+    });
+    for (const bool roomWithinTheRun : {false, true}) {
+        SCOPED_TRACE(roomWithinTheRun ? "room within the run" : "room at the next start");
+        startsFull = true;
+        LeavePlainFiles({{"PersistData", 3}, {"V0_Inventory", 2}});
+        data.Write(kMigrationFile, R"({"FileVersion":0})");
+        Restart();
+
+        // The game plays on from what the store keeps, and the disk keeps the plain files whole.
+        EXPECT_EQ(AmountIn("PersistData"), 3);
+        EXPECT_EQ(AmountIn("V1_Inventory"), 2);
+        EXPECT_GT(TakeLogged("Could not save"), 0);
+        for (const std::string& name : Store().ListFiles("Vesk")) {
+            EXPECT_THAT(data.Read("Vesk/" + name), HasSubstr(name == "FileMigration" ? "FileVersion" : "amount"))
+                << name;
+        }
+        if (roomWithinTheRun) {
+            *full = false;
+            Store().Retry();
+        }
+        startsFull = false;
+        Restart();
+
+        EXPECT_THAT(Store().ListFiles("Vesk"), ElementsAre("FileMigration", "PersistData", "V1_Inventory"));
+        EXPECT_EQ(AmountIn("PersistData"), 3);
+        EXPECT_EQ(AmountIn("V1_Inventory"), 2);
+        EXPECT_EQ(Store().Load("FileVersion", 0, kMigrationFile), 1);
+        for (const auto& [name, bytes] : FolderContent()) {
+            EXPECT_THAT(bytes, Not(HasSubstr("amount"))) << name;
+        }
+    }
 }
 
 TEST_F(SaveMigrationTest, ARunCutShortAtAnyPointIsFinishedByTheNext) {

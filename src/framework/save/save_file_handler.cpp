@@ -87,11 +87,17 @@ private:
         SaveState(_foundVersion.value_or(IdleFiles::kVersion));
     }
 
-    /// Leaves a file that is already encrypted as it is. The plain question comes first: what the app's own settings
-    /// cannot read counts as damaged, and a plain file is no damage here.
+    /// Leaves a file that is already encrypted as it is, and says whether the file on the disk is encrypted now. The
+    /// plain question comes first: what the app's own settings cannot read counts as damaged, and a plain file is no
+    /// damage here.
     bool EncryptFile(const std::string& path) {
-        return Attempt([&] { _store.SaveRaw(path, _store.LoadRaw(path, _plain), _encrypted); }) ||
-               Attempt([&] { _store.LoadRaw(path, _encrypted); });
+        std::string text;
+        if (!Attempt([&] { text = _store.LoadRaw(path, _plain); })) {
+            return Attempt([&] { _store.LoadRaw(path, _encrypted); });
+        }
+        // A write that the disk refuses waits in the store, which plays on from it; the file stays plain until the
+        // store gets it through, and the next start tries again.
+        return Attempt([&] { _store.SaveRaw(path, std::move(text), _encrypted); }) && !_store.IsFailing();
     }
 
     void RenameIdleFiles(int from, int to) {
