@@ -150,10 +150,28 @@ SaveFile::Keys& SaveFile::CurrentKeys(const SaveFormat& format) {
         }
         return *_keys;
     }
+    try {
+        return KeysOnDisk(format);
+    } catch (const AccessDenied& error) {
+        // A folder that this user may not look into. The game plays on without the file, which stays as it is until a
+        // save can move it aside.
+        if (!std::exchange(_reportedDenied, true)) {
+            Log::Error(
+                "Save file '{}' cannot be read ({}), and the game plays on without it. The game can read it once "
+                "its folder is owned by uid {} with mode 0700.",
+                _path, error.what(), geteuid());
+        }
+        _damagedInPlace = true;
+        return _keys.emplace(Keys{.settings = format.Settings()});
+    }
+}
+
+SaveFile::Keys& SaveFile::KeysOnDisk(const SaveFormat& format) {
     const std::string full = _files.FullPath(_path);
     if (_keys && _keys->settings == format.Settings() && _keys->stamp == _files.Disk().Stamp(full)) {
         return *_keys;
     }
+    _reportedDenied = false;
     Keys keys;
     if (const auto bytes = ReadSoundBytes(Content::Keys, OwnOrNull(format))) {
         if (const auto object = ParseObject(Decode(*bytes, format))) {
@@ -383,7 +401,9 @@ void SaveFile::ReplaceOnce(std::string_view bytes, bool renewSpare) {
     const std::string staged = HelperPath(file, "new");
     if (_damagedInPlace) {
         // Else the swap below would make the damaged file the spare.
-        Log::Info("Save file '{}' is damaged, and now kept as '{}'.", _path, MoveAside(_path));
+        if (disk.Stamp(file).kind != FileStamp::Kind::Missing) {
+            Log::Info("Save file '{}' is damaged, and now kept as '{}'.", _path, MoveAside(_path));
+        }
         _damagedInPlace = false;
     }
     const FileStamp::Kind existing = disk.Stamp(file).kind;

@@ -65,6 +65,7 @@ private:
 
     const SaveFormat* OwnOrNull(const SaveFormat& format) const;
     Keys& CurrentKeys(const SaveFormat& format);
+    Keys& KeysOnDisk(const SaveFormat& format);
     void WriteKeys(const SaveFormat& format);
     std::optional<std::string> ReadSoundBytes(Content content, const SaveFormat* own);
     /// The bytes of a regular file; empty, with the reason in `harm`, when this user may not open it.
@@ -105,6 +106,8 @@ private:
     bool _damagedInPlace = false;
     /// Whether something in the way that the disk would not let be moved has been reported.
     bool _reportedStuck = false;
+    /// Whether a folder that this user may not look into has been reported.
+    bool _reportedDenied = false;
     /// Whether the next save must write the spare too, which may hold the file's text in another form.
     bool _renewSpare = false;
 };

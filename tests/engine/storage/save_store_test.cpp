@@ -47,10 +47,16 @@ public:
         _denied.emplace(stamp.id, stamp.modifiedNanoseconds);
     }
     void AllowAll() { _denied.clear(); }
+    /// A folder that this user may not look into.
+    std::string hiddenFolder;
 
-    FileStamp Stamp(const std::string& path) override { return Step().FileSystem::Stamp(path); }
+    FileStamp Stamp(const std::string& path) override {
+        RefuseIfHidden(path);
+        return Step().FileSystem::Stamp(path);
+    }
     std::string Read(const std::string& path) override {
         ++reads;
+        RefuseIfHidden(path);
         RefuseIfDenied(path);
         return Step().FileSystem::Read(path);
     }
@@ -59,6 +65,7 @@ public:
             throw StorageError("No space left on device");
         }
         RefuseIfReadOnly();
+        RefuseIfHidden(path);
         RefuseIfDenied(path);
         Step().FileSystem::Write(path, bytes.substr(0, bytes.size() / 2));
         Step().FileSystem::Write(path, bytes);
@@ -66,6 +73,7 @@ public:
     void Sync(const std::string& path) override { Step().FileSystem::Sync(path); }
     void Rename(const std::string& from, const std::string& to) override {
         RefuseIfReadOnly();
+        RefuseIfHidden(from);
         Step().FileSystem::Rename(from, to);
     }
     bool Swap(const std::string& a, const std::string& b) override {
@@ -82,6 +90,11 @@ private:
     void RefuseIfReadOnly() const {
         if (readOnly) {
             throw StorageError("Read-only file system");
+        }
+    }
+    void RefuseIfHidden(const std::string& path) const {
+        if (!hiddenFolder.empty() && path.starts_with(hiddenFolder + "/")) {
+            throw AccessDenied(fmt::format("Could not look at '{}': Permission denied", path));
         }
     }
     void RefuseIfDenied(const std::string& path) {
@@ -337,6 +350,30 @@ TEST_F(SaveStoreTest, AFileThatThePlayerMayNotOpenIsKeptAsideAndTheOtherCopyIsRe
             EXPECT_THAT(plain.ReadText(fmt::format("Saves/.Player.damaged-{}", number)), Not(testing::IsEmpty()));
         }
     }
+}
+
+TEST_F(SaveStoreTest, AFileInAFolderThatThePlayerMayNotOpenCostsOnlyTheSavesAndIsKeptAside) {
+    SaveMoney(1);
+    SaveMoney(2);
+    disk->hiddenFolder = files.FullPath("Saves");
+    Reopen();
+    EXPECT_EQ(Money(), -1);
+    EXPECT_FALSE(store->KeyExists("money", kFile));
+    EXPECT_EQ(TakeLogged(fmt::format("Permission denied), and the game plays on without it. The game can read it once "
+                                     "its folder is owned by uid {} with mode 0700.",
+                                     geteuid())),
+              1);
+    SaveMoney(3);
+    EXPECT_EQ(Money(), 3);
+    EXPECT_TRUE(store->IsFailing());
+    EXPECT_EQ(TakeLogged("Could not save"), 1);
+
+    disk->hiddenFolder.clear();
+    store->Retry();
+    EXPECT_FALSE(store->IsFailing());
+    Reopen();
+    EXPECT_EQ(Money(), 3);
+    EXPECT_EQ(store->Load("money", 0, "Saves/.Player.damaged-1"), 2);
 }
 
 TEST_F(SaveStoreTest, ASpareThatMayNotBeWrittenOrHasOtherNamesIsReplacedAndNoOtherNameChanges) {
