@@ -162,10 +162,12 @@ struct SlowToMake : Singleton<SlowToMake> {
         ++made;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    /// Each app makes its own, so a test counts from zero.
     static inline std::atomic<int> made = 0;
 };
 
 TEST_F(UtilitiesTest, SingletonsAskedForFromSeveralThreadsAtOnceAreOne) {
+    SlowToMake::made = 0;
     constexpr int kAskers = 8;
     std::vector<const SlowToMake*> got(kAskers);
     {
