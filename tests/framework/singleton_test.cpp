@@ -1,7 +1,6 @@
 #include "framework/singleton/singleton.h"
 
 #include "tests/framework/framework_test.h"
-#include "tests/support/creation_race.h"
 
 namespace VeskStudio {
 namespace {
@@ -63,18 +62,6 @@ TEST_F(SingletonTest, NothingIsCreatedAfterTheQuitButTheNextAppStartsAfresh) {
     EXPECT_FALSE(Janitor::Instance());
     Restart();
     EXPECT_TRUE(Janitor::Instance());
-}
-
-struct SlowStarter final : Singleton<SlowStarter> {
-    void OnCreate() override {
-        Singleton::OnCreate();
-        progress.TakeAWhile();
-    }
-    static inline Testing::CreationProgress progress;
-};
-
-TEST_F(SingletonTest, AnotherThreadWaitsForTheInstanceThatIsBeingMade) {
-    EXPECT_TRUE(Testing::AnotherThreadWaitsForTheMaking<SlowStarter>(SlowStarter::progress));
 }
 
 struct Unshipped : BaseSettings<Unshipped> {

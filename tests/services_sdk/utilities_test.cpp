@@ -14,7 +14,6 @@
 #include "services_sdk/sessions/session_utils.h"
 #include "services_sdk/storage/file_utils.h"
 #include "services_sdk/storage/player_pref_utils.h"
-#include "services_sdk/utilities/component_singleton.h"
 #include "services_sdk/utilities/enum_extensions.h"
 #include "services_sdk/utilities/singleton.h"
 #include "services_sdk/utilities/system_language.h"
@@ -22,7 +21,6 @@
 #include "services_sdk/utilities/ui_toolkit_extensions.h"
 #include "services_sdk/utilities/version_check_utils.h"
 #include "tests/services_sdk/sdk_test.h"
-#include "tests/support/creation_race.h"
 #include "tests/support/full_disk.h"
 
 namespace TandrilSDK {
@@ -164,21 +162,12 @@ struct SlowToMake : Singleton<SlowToMake> {
         ++made;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+    /// Each app makes its own, so a test counts from zero.
     static inline std::atomic<int> made = 0;
 };
 
-class SlowToCreate final : public ComponentSingleton<SlowToCreate> {
-public:
-    static inline Testing::CreationProgress progress;
-
-private:
-    void OnCreate() override {
-        ComponentSingleton::OnCreate();
-        progress.TakeAWhile();
-    }
-};
-
 TEST_F(UtilitiesTest, SingletonsAskedForFromSeveralThreadsAtOnceAreOne) {
+    SlowToMake::made = 0;
     constexpr int kAskers = 8;
     std::vector<const SlowToMake*> got(kAskers);
     {
@@ -193,8 +182,6 @@ TEST_F(UtilitiesTest, SingletonsAskedForFromSeveralThreadsAtOnceAreOne) {
     }
     EXPECT_EQ(SlowToMake::made, 1);
     EXPECT_THAT(got, testing::Each(got[0]));
-
-    EXPECT_TRUE(Testing::AnotherThreadWaitsForTheMaking<SlowToCreate>(SlowToCreate::progress));
 }
 
 TEST_F(UtilitiesTest, ABoxStacksItsTitleAndElements) {

@@ -64,6 +64,7 @@ public:
 
     /// The app's one `T`, made on first use from `App&` or from nothing. This is the home of every engine system and of
     /// all that would otherwise be a global. A service whose destructor needs another gets it in its constructor.
+    /// Main thread only: the table grows without a lock, which keeps this cheap. Other threads have `GetShared`.
     template <class T>
     T& Get() {
         if (T* service = Find<T>()) [[likely]] {
@@ -71,7 +72,7 @@ public:
         }
         return Make<T>();
     }
-    /// Null until `Get<T>()` has made it.
+    /// Null until `Get<T>()` has made it. Main thread only, as `Get` is.
     template <class T>
     T* Find() const {
         const std::size_t index = Detail::TypeIndex<T>();

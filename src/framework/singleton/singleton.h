@@ -7,12 +7,12 @@
 
 namespace VeskStudio {
 
-/// Base of the managers: one live `T` per app, reachable from anywhere.
+/// Base of the managers: one live `T` per app, reachable from anywhere on the main thread.
 /// A manager that overrides `OnCreate` or `OnApplicationQuit` calls this one's too.
 ///
-/// Finding or creating the instance is serialised by a lock of the type, so that a caller on another thread waits for
-/// the main thread's find-or-create and gets the same instance. Searching the scenes and creating an object are the
-/// engine's, and so the main thread's, to do.
+/// A lock of the type serialises the find-or-create. It does not make `Instance` safe from other threads: the
+/// registration is one of the app's services, and searching the scenes, creating an object and telling whether a `Ref`
+/// is empty are the engine's, and so the main thread's. Another thread posts its work to `App::MainThread()`.
 template <class T>
 class Singleton : public Component {
 public:

@@ -10,9 +10,10 @@ namespace TandrilSDK {
 
 /// Base of the components of which an app has one. A second one destroys its own object.
 ///
-/// Finding or creating the instance is serialised by a lock of the type, so that a caller on another thread, such as
-/// a native callback, waits for the main thread's find-or-create and gets the same instance. Searching the scenes and
-/// creating an object are the engine's, and so the main thread's, to do.
+/// `Instance` belongs to the main thread, as the component does: the registration is one of the app's services, and
+/// searching the scenes, creating an object and telling whether a `Ref` is empty are the engine's. A lock of the type
+/// serialises the find-or-create. Another thread, such as a native callback's, posts its work to `App::MainThread()`
+/// and asks there.
 template <class T>
 class ComponentSingleton : public Component {
 public:
