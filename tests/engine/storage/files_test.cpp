@@ -42,7 +42,8 @@ TEST_F(FilesTest, NothingReachesOutsideTheDataFolder) {
     std::filesystem::create_directory_symlink(outside.FullPath("photos"), files.FullPath("deep/link"));
 
     for (const std::string& path : std::vector<std::string>{"../photos/cat", "deep/../../photos/cat", "link/../cat",
-                                                            outside.FullPath("photos/cat"), "deep/link/../../cat"}) {
+                                                            outside.FullPath("photos/cat"), "deep/link/../../cat",
+                                                            std::string("link/cat\0.txt", 12)}) {
         EXPECT_THROW(files.ReadText(path), StorageError) << path;
         EXPECT_THROW(files.WriteText(path, "lost"), StorageError) << path;
         EXPECT_THROW(files.Delete(path), StorageError) << path;
