@@ -81,7 +81,8 @@ FileStamp::Kind KindOf(mode_t mode) {
 FileStamp FileSystem::Stamp(const std::string& path) {
     struct stat status{};
     if (lstat(path.c_str(), &status) != 0) {
-        Check(errno == ENOENT || errno == ENOTDIR, "look at", path);
+        // A loop of links leads nowhere, as a missing name does.
+        Check(errno == ENOENT || errno == ENOTDIR || errno == ELOOP, "look at", path);
         return {};
     }
     return {KindOf(status.st_mode), status.st_ino, status.st_size,

@@ -46,6 +46,7 @@ public:
 
     virtual ~FileSystem() = default;
 
+    /// A path that ends in "/" stands for what a link there leads to.
     virtual FileStamp Stamp(const std::string& path);
     /// Throws when the file is larger than `kMaxReadBytes`.
     virtual std::string Read(const std::string& path);

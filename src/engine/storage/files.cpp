@@ -9,6 +9,23 @@ namespace Engine {
 
 using Kind = FileStamp::Kind;
 
+namespace {
+
+/// The names along a path, without the empty ones and ".".
+std::vector<std::string_view> NamesOf(std::string_view path) {
+    std::vector<std::string_view> names;
+    for (std::string_view rest = path; !rest.empty();) {
+        const std::string_view name = rest.substr(0, rest.find('/'));
+        rest.remove_prefix(std::min(rest.size(), name.size() + 1));
+        if (!name.empty() && name != ".") {
+            names.push_back(name);
+        }
+    }
+    return names;
+}
+
+} // namespace
+
 Files& Files::Current() {
     return App::Current().Get<Files>();
 }
@@ -26,7 +43,7 @@ bool Files::FileExists(std::string_view path) const {
 }
 
 bool Files::FolderExists(std::string_view path) const {
-    return _disk->Stamp(FullPath(path)).kind == Kind::Folder;
+    return IsFolder(FullPath(path));
 }
 
 std::string Files::ReadText(std::string_view path) const {
@@ -36,15 +53,10 @@ std::string Files::ReadText(std::string_view path) const {
 void Files::WriteText(std::string_view path, std::string_view text) {
     const std::string target = FullPath(path);
     const std::string staged = HelperPath(target, "new");
-    _disk->MakeFolders(FolderOf(target));
+    CreateFolder(FolderOf(path));
     // Nothing could replace a folder in the file's place, so it goes aside and is reported.
     if (_disk->Stamp(target).kind == Kind::Folder) {
-        std::string aside;
-        for (int number = 1; aside.empty() || _disk->Stamp(aside).kind != Kind::Missing; ++number) {
-            aside = HelperPath(target, fmt::format("damaged-{}", number));
-        }
-        _disk->Rename(target, aside);
-        Log::Error("'{}' is a folder where a file belongs. It is kept as '{}'.", path, aside);
+        MoveAside(path, "a folder", "file");
     }
     // The draft is this file's own scratch: whatever else lies under its name is cleared, never written through.
     if (const Kind kind = _disk->Stamp(staged).kind; kind != Kind::File && kind != Kind::Missing) {
@@ -68,6 +80,25 @@ void Files::WriteText(std::string_view path, std::string_view text) {
 }
 
 void Files::CreateFolder(std::string_view path) {
+    std::string way;
+    for (const std::string_view name : NamesOf(path)) {
+        way.append(way.empty() ? "" : "/").append(name);
+        const std::string full = FullPath(way);
+        if (IsFolder(full)) {
+            continue;
+        }
+        const Kind kind = _disk->Stamp(full).kind;
+        if (kind == Kind::Missing) {
+            break;
+        }
+        // What lies there cannot hold files, and a link that led nowhere would be made to lead somewhere else.
+        MoveAside(way,
+                  kind == Kind::File   ? "a file"
+                  : kind == Kind::Link ? "a link to no folder"
+                                       : "a pipe, a device or a socket",
+                  "folder");
+        break;
+    }
     _disk->MakeFolders(FullPath(path));
 }
 
@@ -97,13 +128,8 @@ std::string Files::FullPath(std::string_view path) const {
         throw refuse();
     }
     std::string full = _root;
-    for (std::string_view rest = path; !rest.empty();) {
-        const std::string_view name = rest.substr(0, rest.find('/'));
-        rest.remove_prefix(std::min(rest.size(), name.size() + 1));
-        if (name.empty() || name == ".") {
-            continue;
-        }
-        if (name == ".." || (full != _root && _disk->Stamp(full).kind == Kind::Link)) {
+    for (const std::string_view name : NamesOf(path)) {
+        if (name == "..") {
             throw refuse();
         }
         full.append("/").append(name);
@@ -118,10 +144,23 @@ std::vector<std::string> Files::List(std::string_view folder, bool folders) cons
     }
     const std::string full = FullPath(folder);
     std::vector<std::string> names = _disk->List(full);
-    std::erase_if(names, [&](const std::string& name) {
-        return (_disk->Stamp(full + "/" + name).kind == Kind::Folder) != folders;
-    });
+    std::erase_if(names, [&](const std::string& name) { return IsFolder(full + "/" + name) != folders; });
     return names;
+}
+
+bool Files::IsFolder(const std::string& full) const {
+    // The slash makes the system follow a link there.
+    return _disk->Stamp(full + "/").kind == Kind::Folder;
+}
+
+void Files::MoveAside(std::string_view path, std::string_view found, std::string_view wanted) {
+    const std::string full = FullPath(path);
+    std::string aside;
+    for (int number = 1; aside.empty() || _disk->Stamp(aside).kind != Kind::Missing; ++number) {
+        aside = HelperPath(full, fmt::format("damaged-{}", number));
+    }
+    _disk->Rename(full, aside);
+    Log::Error("'{}' is {} where a {} belongs. It is kept as '{}'.", path, found, wanted, aside);
 }
 
 std::string HelperPath(std::string_view path, std::string_view purpose) {

@@ -9,8 +9,9 @@ namespace Engine {
 class App;
 
 /// Plain files under the app's data folder. Paths are relative to it, with "/" between names, and "" is the folder
-/// itself. A path that would leave it (an absolute one, one with "..", one through a link) is refused.
-/// Every failure throws `StorageError`.
+/// itself. A path that would leave it (an absolute one, one with "..") is refused. A link in a folder's place is
+/// followed: the game makes none, so it is the player's, as the data folder itself may be. A file is never read or
+/// written through a link. Every failure throws `StorageError`.
 class Files {
 public:
     /// The current app's.
@@ -20,16 +21,21 @@ public:
     explicit Files(std::string root, std::unique_ptr<FileSystem> disk = std::make_unique<FileSystem>());
 
     bool FileExists(std::string_view path) const;
+    /// A link to a folder counts as one.
     bool FolderExists(std::string_view path) const;
 
     std::string ReadText(std::string_view path) const;
     /// Replaces the file atomically, making its folder if need be, and returns once it is on the disk.
     /// That wait is too long for something that happens all through play: use `SaveStore` there.
-    /// A folder in the file's place is logged and moved to `.Name.damaged-N`; a failed write leaves no draft.
+    /// A folder in the file's place is logged and moved to `.Name.damaged-N`, as is what `CreateFolder` moves; a
+    /// failed write leaves no draft.
     void WriteText(std::string_view path, std::string_view text);
 
+    /// Makes a folder and those on its way. Anything else in the place of one of them (a file, a link that leads to no
+    /// folder, a pipe) is logged and moved to `.Name.damaged-N`, never deleted.
     void CreateFolder(std::string_view path);
-    /// The sorted names of what lies directly in a folder, hidden files included. A link counts as a file.
+    /// The sorted names of what lies directly in a folder, hidden files included. A link to a folder counts as a
+    /// folder, any other link as a file.
     std::vector<std::string> ListFiles(std::string_view folder = "") const;
     std::vector<std::string> ListFolders(std::string_view folder = "") const;
 
@@ -44,6 +50,10 @@ public:
 
 private:
     std::vector<std::string> List(std::string_view folder, bool folders) const;
+    /// Whether a full path is a folder, or a link to one.
+    bool IsFolder(const std::string& full) const;
+    /// Renames what lies at `path` to a free `.Name.damaged-N` beside it, and logs what it was.
+    void MoveAside(std::string_view path, std::string_view found, std::string_view wanted);
 
     std::string _root;
     std::unique_ptr<FileSystem> _disk;

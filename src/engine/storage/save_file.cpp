@@ -74,7 +74,7 @@ void SaveFile::MoveTo(std::string path) {
     if (_files.FileExists(path)) {
         throw StorageError(fmt::format("Could not rename '{}': '{}' exists", _path, path));
     }
-    disk.MakeFolders(FolderOf(to));
+    _files.CreateFolder(FolderOf(path));
     disk.Remove(SpareOf(to));
     disk.Rename(from, to);
     if (_files.FileExists(SpareOf(_path))) {
@@ -408,7 +408,7 @@ void SaveFile::ReplaceOnce(std::string_view bytes, bool renewSpare) {
     }
     const FileStamp::Kind existing = disk.Stamp(file).kind;
     if (existing == FileStamp::Kind::Missing) {
-        disk.MakeFolders(FolderOf(file));
+        _files.CreateFolder(FolderOf(_path));
     }
     // A spare without a file stands for a lost file, so a first save must not leave one if it fails.
     std::string draft = staged;

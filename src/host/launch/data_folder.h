@@ -12,7 +12,15 @@ public:
     static std::string DefaultParent();
 
     /// Makes and locks the folder `appName` inside `parent`. It is never `parent` itself, because an app may delete
-    /// all that its folder holds. Throws `LaunchError` when it cannot be written or is in use.
+    /// all that its folder holds.
+    ///
+    /// - A file, a pipe or a link to no folder in the folder's place is moved to `.Name.damaged-N` beside it, and a
+    ///   link to a missing folder gets that folder made; each is logged.
+    /// - A folder that takes no writes (a read-only disk, no permission) is logged, and the app plays on it: its saves
+    ///   wait until it does take them. Where the folder cannot even be made, it is not locked: no other copy of the
+    ///   app can write to it either.
+    /// - Throws `LaunchError`, saying why, when there cannot be a folder there at all, when the player may not read
+    ///   it, or when another process holds it.
     DataFolder(const std::string& parent, std::string_view appName);
     ~DataFolder();
     DataFolder(const DataFolder&) = delete;

@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include "apps/common/shell/channels.h"
 #include "apps/common/theme/theme.h"
 #include "apps/common/ui/splash_view.h"
@@ -11,6 +9,7 @@
 #include "framework/settings/game_settings.h"
 #include "host/gl/offscreen_renderer.h"
 #include "tests/game_support/game_test.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/ui_checks.h"
 
 namespace Testing {
@@ -79,19 +78,19 @@ TEST_F(GameUiTest, TheHudFollowsTheMoneyAndTheLevelAlsoWhenTheyChangeWhileItIsHi
 
 TEST_F(GameUiTest, ANoticeShowsWhileSavesFailAndGoesOnceASaveGetsThrough) {
     InputManager::Instance()->OnFirstTouch();
-    // A file where the save needs a folder refuses the save, as a full disk does.
-    data.Write("Blocked", "");
-    SaveStore::Current().Save("coins", 3, "Blocked/Coins");
-    EXPECT_EQ(TakeLogged("Could not save 'Blocked/Coins'"), 1);
+    const auto full = Testing::FullDisk::Install();
+    *full = true;
+    SaveStore::Current().Save("coins", 3, "Saves/Coins");
+    EXPECT_EQ(TakeLogged("Could not save 'Saves/Coins'"), 1);
     RunFor(2s);
     EXPECT_EQ(TextAt("SaveNotice/Text"), "NO ROOM TO SAVE");
     EXPECT_TRUE(FitsEveryScreen(host, *Menu().mainCanvas));
 
-    std::filesystem::remove(data.Path("Blocked"));
+    *full = false;
     RunFor(1.1s);
     EXPECT_THROW(FindElement("SaveNotice"), std::exception);
     RestartAfterKill();
-    EXPECT_EQ(SaveStore::Current().Load("coins", 0, "Blocked/Coins"), 3);
+    EXPECT_EQ(SaveStore::Current().Load("coins", 0, "Saves/Coins"), 3);
 }
 
 TEST_F(GameUiTest, NothingDoneInTheSettingsStartsTheLevelButAKeyAfterwardDoes) {

@@ -7,6 +7,7 @@
 
 #include "engine/storage/assets.h"
 #include "engine/storage/preferences.h"
+#include "engine/storage/save_store.h"
 #include "tests/support/app_test.h"
 
 namespace Engine {
@@ -18,6 +19,7 @@ using testing::IsEmpty;
 using testing::ThrowsMessage;
 
 using FilesTest = Testing::AppTest;
+using Testing::TemporaryFolder;
 
 TEST_F(FilesTest, WritesListsAndReplacesFiles) {
     Files& files = Files::Current();
@@ -39,8 +41,9 @@ TEST_F(FilesTest, NothingReachesOutsideTheDataFolder) {
     std::filesystem::create_directory_symlink(outside.FullPath("photos"), files.FullPath("link"));
     std::filesystem::create_directory_symlink(outside.FullPath("photos"), files.FullPath("deep/link"));
 
-    for (const std::string& path : std::vector<std::string>{"../photos/cat", "deep/../../photos/cat",
-                                                            outside.FullPath("photos/cat"), "link/cat"}) {
+    for (const std::string& path : std::vector<std::string>{"../photos/cat", "deep/../../photos/cat", "link/../cat",
+                                                            outside.FullPath("photos/cat"), "deep/link/../../cat",
+                                                            std::string("link/cat\0.txt", 12)}) {
         EXPECT_THROW(files.ReadText(path), StorageError) << path;
         EXPECT_THROW(files.WriteText(path, "lost"), StorageError) << path;
         EXPECT_THROW(files.Delete(path), StorageError) << path;
@@ -49,6 +52,75 @@ TEST_F(FilesTest, NothingReachesOutsideTheDataFolder) {
     files.DeleteEverything();
     EXPECT_THAT(files.ListFolders(), IsEmpty());
     EXPECT_EQ(outside.ReadText("photos/cat"), "precious");
+}
+
+TEST_F(FilesTest, AFolderThatThePlayerLinkedElsewhereIsUsedThroughTheLink) {
+    const TemporaryFolder elsewhere;
+    elsewhere.Write("Saves/note", "kept");
+    std::filesystem::create_directory_symlink(elsewhere.Path("Saves"), data.Path("Saves"));
+    SaveStore::Current().Save("key", 7, "Saves/Player");
+    Restart();
+    EXPECT_EQ(SaveStore::Current().Load("key", 0, "Saves/Player"), 7);
+    EXPECT_THAT(SaveStore::Current().ListFiles("Saves"), ElementsAre("Player", "note"));
+
+    Files& files = Files::Current();
+    EXPECT_TRUE(files.FolderExists("Saves"));
+    EXPECT_THAT(files.ListFolders(), ElementsAre("Saves"));
+    EXPECT_EQ(files.ReadText("Saves/note"), "kept");
+    files.WriteText("Saves/deep/new", "made");
+    EXPECT_EQ(elsewhere.Read("Saves/deep/new"), "made");
+
+    // Only folders are followed: a link in a file's place is replaced, and what it led to stays as it was.
+    std::filesystem::create_symlink(elsewhere.Path("Saves/note"), files.FullPath("Saves/linked"));
+    files.WriteText("Saves/linked", "new");
+    EXPECT_EQ(elsewhere.Read("Saves/note"), "kept");
+    EXPECT_TRUE(files.FileExists("Saves/linked"));
+    files.Delete("Saves");
+    EXPECT_EQ(elsewhere.Read("Saves/note"), "kept");
+}
+
+TEST_F(FilesTest, WhatLiesWhereAFolderBelongsGoesAsideAndTheFolderIsMade) {
+    Files& files = Files::Current();
+    const std::string folder = files.FullPath("Saves");
+    const TemporaryFolder elsewhere;
+    elsewhere.Write("note", "kept");
+    const struct {
+        const char* found;
+        std::function<void()> make;
+        FileStamp::Kind kept;
+    } cases[] = {
+        {"a file", [&] { data.Write("Saves", "a note in the way"); }, FileStamp::Kind::File},
+        {"a link to no folder", [&] { std::filesystem::create_directory_symlink(data.Path("gone"), folder); },
+         FileStamp::Kind::Link},
+        {"a link to no folder", [&] { std::filesystem::create_symlink(folder, folder); }, FileStamp::Kind::Link},
+        {"a link to no folder", [&] { std::filesystem::create_symlink(elsewhere.Path("note"), folder); },
+         FileStamp::Kind::Link},
+        {"a pipe, a device or a socket", [&] { ASSERT_EQ(mkfifo(folder.c_str(), 0600), 0); }, FileStamp::Kind::Other},
+    };
+    const std::vector<std::function<void()>> writers = {
+        [&] { files.WriteText("Saves/Player", "text"); },
+        [] { SaveStore::Current().Save("key", 1, "Saves/Player"); },
+        [&] { files.CreateFolder("Saves/Player"); },
+    };
+    for (const auto& row : cases) {
+        for (const auto& write : writers) {
+            files.DeleteEverything();
+            row.make();
+            write();
+            EXPECT_EQ(TakeLogged(fmt::format("'Saves' is {} where a folder belongs. It is kept as", row.found)), 1)
+                << row.found;
+            EXPECT_TRUE(files.FolderExists("Saves")) << row.found;
+            EXPECT_EQ(files.Disk().Stamp(files.FullPath(".Saves.damaged-1")).kind, row.kept) << row.found;
+        }
+    }
+    EXPECT_EQ(elsewhere.Read("note"), "kept");
+
+    // Deeper down too.
+    files.WriteText("Saves/Shop", "a note in the way");
+    files.WriteText("Saves/Shop/Till", "full");
+    EXPECT_EQ(TakeLogged("'Saves/Shop' is a file where a folder belongs. It is kept as"), 1);
+    EXPECT_EQ(files.ReadText("Saves/.Shop.damaged-1"), "a note in the way");
+    EXPECT_EQ(files.ReadText("Saves/Shop/Till"), "full");
 }
 
 TEST_F(FilesTest, AFolderInAFilesPlaceGoesAsideAndAPipeIsNeitherReadNorWaitedFor) {
