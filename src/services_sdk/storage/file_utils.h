@@ -30,9 +30,11 @@ void OnLoad();
 bool IsFileExists(FileType type);
 void DeleteFiles();
 
-/// Empty when the file cannot be read, which is logged.
+/// Empty when the file cannot be read, which is logged. A text that is still waiting to be written is read as the file.
 std::optional<std::string> ReadText(FileType type);
-/// False when the file cannot be written, which is logged.
+/// False when the file cannot be written, which is logged once until writes get through again. The text is kept and
+/// written every second of real time, when the app pauses and when it quits, until that or a newer write of the file
+/// gets through. A quit before there is room loses it.
 bool WriteText(FileType type, std::string_view text);
 
 /// Empty when the file cannot be read. Throws `JsonError` when it holds anything but a `T`.
