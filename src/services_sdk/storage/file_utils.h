@@ -30,12 +30,17 @@ void OnLoad();
 bool IsFileExists(FileType type);
 void DeleteFiles();
 
-/// Empty when the file cannot be read, which is logged. A text that is still waiting to be written is read as the file.
-std::optional<std::string> ReadText(FileType type);
+/// Empty when the file cannot be read, which is logged, and then `failure`, when given, says why. A text that is still
+/// waiting to be written is read as the file.
+std::optional<std::string> ReadText(FileType type, std::string* failure = nullptr);
 /// False when the file cannot be written, which is logged once until writes get through again. The text is kept and
 /// written every second of real time, when the app pauses and when it quits, until that or a newer write of the file
 /// gets through. A quit before there is room loses it.
 bool WriteText(FileType type, std::string_view text);
+/// Keeps a damaged file aside as the first free `.Name.damaged-N` beside it, never over another, and says where, as a
+/// sentence for the log. One that the disk will not let be moved stays where it is, and no write replaces it until it
+/// has been moved.
+std::string MoveAside(FileType type);
 
 /// Empty when the file cannot be read. Throws `JsonError` when it holds anything but a `T`.
 template <class T>
