@@ -152,9 +152,11 @@ TEST_F(StartUpTest, DamagedFilesAreLoggedAndReplaced) {
 
     EXPECT_GE(TakeLogged("parse error"), 4);
     EXPECT_EQ(Tandril::TandrilId(), "backend-1");
-    for (const char* file : files) {
+    for (const std::string file : files) {
         EXPECT_NO_THROW(SdkFile(file)) << file;
+        EXPECT_EQ(data.Read("Tandril/." + file + ".damaged-1"), R"({"queue":[{"ty)");
     }
+    EXPECT_EQ(TakeLogged("is damaged"), 4);
 }
 
 TEST_F(StartUpTest, AFirstRunOnAFullDiskKeepsItsIdsOnceThereIsRoom) {

@@ -1,7 +1,8 @@
 #include "services_sdk/core/queue_file.h"
 
+#include <fmt/core.h>
+
 #include "services_sdk/storage/file_utils.h"
-#include "services_sdk/utilities/tandril_logger.h"
 
 namespace TandrilSDK {
 namespace {
@@ -109,14 +110,11 @@ QueueFile ReadQueueFile() {
     }
     if (!text || read.isDamaged) {
         read.isDamaged = true;
-        const std::string harm = text
+        FileUtils::ReportDamaged(FileType::TandrilDataQueue,
+                                 text
                                      ? fmt::format("is damaged; the game goes on with the {} requests that it can read",
                                                    read.requests.size())
-                                     : fmt::format("cannot be read ({}); the game goes on without it", failure);
-        TandrilLogger::LogAlways(
-            fmt::format("The retry file '{}/{}' {}. {}", FileUtils::kMainFolder, FileUtils::kTandrilDataQueueFile, harm,
-                        FileUtils::MoveAside(FileType::TandrilDataQueue)),
-            TandrilLogType::Warning);
+                                     : fmt::format("cannot be read ({}); the game goes on without it", failure));
     }
     return read;
 }

@@ -169,4 +169,9 @@ std::string MoveAside(FileType type) {
     }
 }
 
+void ReportDamaged(FileType type, std::string_view harm) {
+    TandrilLogger::LogAlways(fmt::format("The file '{}' {}. {}", PathOf(type), harm, MoveAside(type)),
+                             TandrilLogType::Warning);
+}
+
 } // namespace TandrilSDK::FileUtils

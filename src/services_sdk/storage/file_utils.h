@@ -41,12 +41,23 @@ bool WriteText(FileType type, std::string_view text);
 /// sentence for the log. One that the disk will not let be moved stays where it is, and no write replaces it until it
 /// has been moved.
 std::string MoveAside(FileType type);
+/// Says in one warning that the file `harm`, such as "is damaged", and where it is kept: see `MoveAside`.
+void ReportDamaged(FileType type, std::string_view harm);
 
-/// Empty when the file cannot be read. Throws `JsonError` when it holds anything but a `T`.
+/// Empty when the file cannot be read. Throws `JsonError` when it holds anything but a `T`, once the file has been
+/// kept aside.
 template <class T>
 std::optional<T> ReadFromFile(FileType type) {
     const auto text = ReadText(type);
-    return text ? std::optional(FromJsonText<T>(*text)) : std::nullopt;
+    if (!text) {
+        return std::nullopt;
+    }
+    try {
+        return FromJsonText<T>(*text);
+    } catch (const JsonError&) {
+        ReportDamaged(type, "is damaged");
+        throw;
+    }
 }
 
 template <class T>
