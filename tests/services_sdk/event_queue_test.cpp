@@ -1,4 +1,8 @@
+#include <filesystem>
+#include <fstream>
+
 #include "engine/net/http_client.h"
+#include "engine/storage/files.h"
 #include "services_sdk/core/tandril_core.h"
 #include "services_sdk/storage/file_utils.h"
 #include "tests/services_sdk/sdk_test.h"
@@ -16,6 +20,17 @@ protected:
     }
     std::ptrdiff_t Arrived(const char* event) const { return std::ranges::count(EventNames(), event); }
     std::size_t Saved() const { return SdkFile("TandrilDataQueue.json")["queue"].AsArray()->size(); }
+
+    static constexpr const char* kFile = "Tandril/TandrilDataQueue.json";
+    /// Leaves the file with the four requests of a run whose events all failed, and lets the next run's arrive.
+    void SaveFourRequests() {
+        AnswerAt("/events", {.status = 500});
+        ASSERT_TRUE(Launch());
+        Restart();
+        ASSERT_EQ(Saved(), 4u);
+        AnswerAt("/events", {});
+        backend.ForgetRequests();
+    }
 };
 
 TEST_F(EventQueueTest, EventsCarryTheirLevelAndParameters) {
@@ -305,6 +320,110 @@ TEST_F(EventQueueTest, SavedRequestsGoToTodaysBackendAndNowhereElse) {
     for (const auto& request : backend.Requests()) {
         EXPECT_TRUE(request.path.starts_with("/v2/")) << request.path;
     }
+}
+
+/// A damage done to the file, and how many of its four requests can still be read.
+struct Damage {
+    const char* name;
+    std::string (*apply)(const std::string& text);
+    std::ptrdiff_t readable;
+
+    friend void PrintTo(const Damage& damage, std::ostream* out) { *out << damage.name; }
+};
+
+class DamagedQueueFileTest : public EventQueueTest, public ::testing::WithParamInterface<Damage> {};
+
+TEST_P(DamagedQueueFileTest, CostsOnlyWhatCannotBeReadAndIsKeptAside) {
+    SaveFourRequests();
+    const std::string damaged = GetParam().apply(data.Read(kFile));
+    data.Write(kFile, damaged);
+    ASSERT_TRUE(Launch());
+    RunFor(3s);
+
+    EXPECT_EQ(std::ssize(EventNames()), 2 + GetParam().readable) << "this run's two, and the readable ones";
+    // Compared by its size and its start, since a file too large to read is slow to read in a test too.
+    const std::string aside = data.Path("Tandril/.TandrilDataQueue.json.damaged-1");
+    std::string start(std::min<std::size_t>(damaged.size(), 1 << 16), '\0');
+    std::ifstream(aside, std::ios::binary).read(start.data(), std::ssize(start));
+    EXPECT_EQ(start, damaged.substr(0, start.size()));
+    EXPECT_EQ(std::filesystem::file_size(aside), damaged.size());
+    EXPECT_EQ(TakeLogged("It is kept as 'Tandril/.TandrilDataQueue.json.damaged-1'"), 1);
+    LoseFocus();
+    EXPECT_FALSE(data.Has("Tandril/.TandrilDataQueue.json.damaged-2"));
+    EXPECT_NO_THROW(Saved());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Each, DamagedQueueFileTest,
+    ::testing::Values(Damage{"CutShortInItsLastRecord",
+                             [](const std::string& text) { return text.substr(0, text.rfind("{\"type\"") + 40); }, 3},
+                      Damage{"CutShortAfterARecord",
+                             [](const std::string& text) { return text.substr(0, text.rfind(",{\"type\"") + 1); }, 3},
+                      Damage{"OneRecordIsNoJson",
+                             [](const std::string& text) {
+                                 std::string damaged = text;
+                                 return damaged.replace(damaged.find("\"POST\""), 6, "POST");
+                             },
+                             3},
+                      Damage{"OneRecordIsNoRequest",
+                             [](const std::string& text) {
+                                 std::string damaged = text;
+                                 return damaged.replace(damaged.find("\"tryCount\":"), 11,
+                                                        "\"tryCount\":\"many\",\"x\":");
+                             },
+                             3},
+                      Damage{"HoldsNoList", [](const std::string&) { return std::string(R"({"queue":{}})"); }, 0},
+                      Damage{"IsTooLargeToRead",
+                             [](const std::string& text) { return text + std::string(FileSystem::kMaxReadBytes, ' '); },
+                             0}),
+    [](const auto& damage) { return std::string(damage.param.name); });
+
+/// A disk that takes no writes while `readOnly` is set.
+class ReadOnlyDisk final : public FileSystem {
+public:
+    bool readOnly = true;
+
+    void Write(const std::string& path, std::string_view bytes) override {
+        Refuse();
+        FileSystem::Write(path, bytes);
+    }
+    void Rename(const std::string& from, const std::string& to) override {
+        Refuse();
+        FileSystem::Rename(from, to);
+    }
+    void Remove(const std::string& path) override {
+        Refuse();
+        FileSystem::Remove(path);
+    }
+
+private:
+    void Refuse() const {
+        if (readOnly) {
+            throw StorageError("Read-only file system");
+        }
+    }
+};
+
+TEST_F(EventQueueTest, ADamagedFileThatCannotBeMovedIsNeverWrittenOverAndGoesAsideOnceItCan) {
+    SaveFourRequests();
+    const std::string cut = data.Read(kFile).substr(0, data.Read(kFile).rfind("{\"type\""));
+    data.Write(kFile, cut);
+    data.Write("Tandril/.TandrilDataQueue.json.damaged-1", "an older one");
+    auto disk = std::make_unique<ReadOnlyDisk>();
+    ReadOnlyDisk& readOnlyDisk = *disk;
+    Files::Current() = Files(data.Path(), std::move(disk));
+    AnswerAt("/events", {.status = 500});
+    ASSERT_TRUE(Launch());
+    RunFor(3s);
+    EXPECT_EQ(TakeLogged("It stays where it is"), 1);
+    LoseFocus();
+    EXPECT_EQ(data.Read(kFile), cut);
+
+    readOnlyDisk.readOnly = false;
+    RunFor(2s);
+    EXPECT_EQ(data.Read("Tandril/.TandrilDataQueue.json.damaged-1"), "an older one");
+    EXPECT_EQ(data.Read("Tandril/.TandrilDataQueue.json.damaged-2"), cut);
+    EXPECT_EQ(Saved(), 3u + 4u) << "the three readable ones, and the four of this run";
 }
 
 } // namespace

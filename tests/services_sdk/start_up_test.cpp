@@ -4,6 +4,7 @@
 #include "services_sdk/core/tandril_core.h"
 #include "services_sdk/core/tandril_settings.h"
 #include "tests/services_sdk/sdk_test.h"
+#include "tests/support/full_disk.h"
 
 namespace TandrilSDK {
 namespace {
@@ -151,9 +152,28 @@ TEST_F(StartUpTest, DamagedFilesAreLoggedAndReplaced) {
 
     EXPECT_GE(TakeLogged("parse error"), 4);
     EXPECT_EQ(Tandril::TandrilId(), "backend-1");
-    for (const char* file : files) {
+    for (const std::string file : files) {
         EXPECT_NO_THROW(SdkFile(file)) << file;
+        EXPECT_EQ(data.Read("Tandril/." + file + ".damaged-1"), R"({"queue":[{"ty)");
     }
+    EXPECT_EQ(TakeLogged("is damaged"), 4);
+}
+
+TEST_F(StartUpTest, AFirstRunOnAFullDiskKeepsItsIdsOnceThereIsRoom) {
+    const auto full = Testing::FullDisk::Install();
+    *full = true;
+    ASSERT_TRUE(Launch());
+    const std::string clientId = Tandril::ClientId();
+    RunFor(2s);
+    *full = false;
+    RunFor(1s);
+    EXPECT_EQ(SdkFile("TandrilId.json")["clientId"], clientId);
+    EXPECT_EQ(TakeLogged("Could not save its files, and will try again"), 1);
+
+    Restart();
+    ASSERT_TRUE(Launch());
+    EXPECT_EQ(Tandril::ClientId(), clientId);
+    EXPECT_EQ(Payloads("/user/open").back()["isFirstOpen"], false);
 }
 
 TEST_F(StartUpTest, OnlyANewerHardUpdateOrARequiredBlockKeepsTheGameAtTheSplash) {

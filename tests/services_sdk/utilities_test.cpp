@@ -7,6 +7,7 @@
 
 #include "engine/storage/files.h"
 #include "services_sdk/core/tandril_settings.h"
+#include "services_sdk/core/user_ids.h"
 #include "services_sdk/network/response.h"
 #include "services_sdk/remote_config/remote_config.h"
 #include "services_sdk/remote_config/remote_config_data.h"
@@ -211,6 +212,32 @@ TEST_F(UtilitiesTest, AFileThatCannotBeWrittenIsReportedOnceAndLeavesNoDraft) {
     EXPECT_TRUE(FileUtils::SaveToFile(FileType::OfflineSession, std::string("session-1")));
     EXPECT_EQ(TakeLogged("Saves its files again"), 1);
     EXPECT_EQ(FileUtils::ReadFromFile<std::string>(FileType::OfflineSession), "session-1");
+}
+
+TEST_F(UtilitiesTest, AFileThatCannotBeWrittenIsWrittenAsSoonAsThereIsRoom) {
+    const auto full = Testing::FullDisk::Install();
+    *full = true;
+    EXPECT_FALSE(FileUtils::SaveToFile(FileType::TandrilId, IdDatabase{"backend-1", "client-1"}));
+    EXPECT_FALSE(FileUtils::SaveToFile(FileType::TandrilId, IdDatabase{"backend-2", "client-1"}));
+    EXPECT_FALSE(FileUtils::SaveToFile(FileType::OfflineSession, std::string("session-1")));
+    RunFor(2s);
+    EXPECT_EQ(TakeLogged("Could not save its files"), 1);
+    EXPECT_EQ(FileUtils::ReadFromFile<IdDatabase>(FileType::TandrilId).value_or(IdDatabase()).tandrilId, "backend-2")
+        << "as it will be";
+    EXPECT_FALSE(data.Has("Tandril/TandrilId.json"));
+
+    *full = false;
+    RunFor(1s);
+    EXPECT_EQ(TakeLogged("Saves its files again"), 1);
+    EXPECT_EQ(SdkFile("TandrilId.json"), Json::Parse(R"({"tandrilId":"backend-2","clientId":"client-1"})"));
+    EXPECT_EQ(data.Read("Tandril/OfflineSession.dat"), R"("session-1")");
+
+    // What failed at the very end is tried once more as the app quits.
+    *full = true;
+    EXPECT_FALSE(FileUtils::SaveToFile(FileType::OfflineSession, std::string()));
+    *full = false;
+    Restart();
+    EXPECT_EQ(FileUtils::ReadFromFile<std::string>(FileType::OfflineSession), "");
 }
 
 TEST_F(UtilitiesTest, APipeInPlaceOfAFileIsReadAsNoFileAtOnce) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "services_sdk/core/queue_file.h"
 #include "services_sdk/core/tandril_settings.h"
 #include "services_sdk/models/tandril_event.h"
 #include "services_sdk/sessions/diagnostic_utils.h"
@@ -71,28 +72,6 @@ std::optional<Request> ForTodaysBackend(Request saved) {
     saved.url = TandrilAPIEnvironment::RequestUrl(saved.type);
     saved.tryCount = 0;
     RestoreEvent(saved);
-    return saved;
-}
-
-/// A damaged file is logged and counts as empty; a damaged record is logged and skipped, and costs no other.
-std::vector<Request> ReadQueueFile() {
-    std::vector<Request> saved;
-    if (!FileUtils::IsFileExists(FileType::TandrilDataQueue)) {
-        return saved;
-    }
-    const std::optional<std::string> text = FileUtils::ReadText(FileType::TandrilDataQueue);
-    std::optional<Json> file;
-    if (text) {
-        TandrilLogger::Try([&] { file = Json::Parse(*text); });
-    }
-    const Json::Items* records = file ? (*file)["queue"].AsArray() : nullptr;
-    for (const Json& record : records ? *records : Json::Items()) {
-        try {
-            saved.push_back(FromJson<Request>(record));
-        } catch (const JsonError& error) {
-            TandrilLogger::LogWarning(fmt::format("Dropped a saved request that cannot be read: {}", error.what()));
-        }
-    }
     return saved;
 }
 
@@ -268,15 +247,16 @@ void EventQueue::SettleAll() {
 }
 
 void EventQueue::LoadSaved() {
-    const std::vector<Request> read = ReadQueueFile();
+    const QueueFile read = ReadQueueFile();
     _saved.clear();
-    for (const Request& request : read) {
+    for (const Request& request : read.requests) {
         if (auto addressed = ForTodaysBackend(request)) {
             _saved.push_back(std::move(*addressed));
         }
     }
     _isSavedRead = true;
-    if (_saved.size() != read.size()) {
+    // A damaged file has gone aside, and what could be read of it is written anew at once.
+    if (read.isDamaged || _saved.size() != read.requests.size()) {
         WriteSaved();
     }
 }

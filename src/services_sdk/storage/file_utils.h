@@ -30,16 +30,34 @@ void OnLoad();
 bool IsFileExists(FileType type);
 void DeleteFiles();
 
-/// Empty when the file cannot be read, which is logged.
-std::optional<std::string> ReadText(FileType type);
-/// False when the file cannot be written, which is logged.
+/// Empty when the file cannot be read, which is logged, and then `failure`, when given, says why. A text that is still
+/// waiting to be written is read as the file.
+std::optional<std::string> ReadText(FileType type, std::string* failure = nullptr);
+/// False when the file cannot be written, which is logged once until writes get through again. The text is kept and
+/// written every second of real time, when the app pauses and when it quits, until that or a newer write of the file
+/// gets through. A quit before there is room loses it.
 bool WriteText(FileType type, std::string_view text);
+/// Keeps a damaged file aside as the first free `.Name.damaged-N` beside it, never over another, and says where, as a
+/// sentence for the log. One that the disk will not let be moved stays where it is, and no write replaces it until it
+/// has been moved.
+std::string MoveAside(FileType type);
+/// Says in one warning that the file `harm`, such as "is damaged", and where it is kept: see `MoveAside`.
+void ReportDamaged(FileType type, std::string_view harm);
 
-/// Empty when the file cannot be read. Throws `JsonError` when it holds anything but a `T`.
+/// Empty when the file cannot be read. Throws `JsonError` when it holds anything but a `T`, once the file has been
+/// kept aside.
 template <class T>
 std::optional<T> ReadFromFile(FileType type) {
     const auto text = ReadText(type);
-    return text ? std::optional(FromJsonText<T>(*text)) : std::nullopt;
+    if (!text) {
+        return std::nullopt;
+    }
+    try {
+        return FromJsonText<T>(*text);
+    } catch (const JsonError&) {
+        ReportDamaged(type, "is damaged");
+        throw;
+    }
 }
 
 template <class T>
