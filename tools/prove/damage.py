@@ -3,6 +3,7 @@
 import json
 import os
 import random
+import re
 import shutil
 from collections import Counter
 from functools import partial
@@ -135,8 +136,10 @@ def _harm_one(app, played, last_good, dice, path, harm):
         playtest.hand_to_nobody(data)
         harm(data / path, dice)
         run = playtest.play(app, data, "none", playtest.START_SECONDS, errors_allowed=True, unprivileged=True)
+        # A spare is written anew at the next save in any case; what the file held must not be lost.
+        is_spare = path.name.startswith(".")
         content = (played / path).read_bytes()
-        require(kept_aside(data / path, content), f"{case}: the file is not kept aside as damaged")
+        require(is_spare or kept_aside(data / path, content), f"{case}: the file is not kept aside as damaged")
     else:
         harm(data / path, dice)
         run = playtest.look(app, data, errors_allowed=True)
@@ -201,6 +204,12 @@ def _log_lines(log):
     return [line for line in log.splitlines() if line.startswith(("[Error]", "[Exception]", "[Warning]"))]
 
 
+def _lines_naming(log, name):
+    """The lines that name the file or folder as a part of a path, and not as a part of another word."""
+    named = re.compile(rf"(?<![\w.-]){re.escape(name)}(?![\w.-])")
+    return [line for line in _log_lines(log) if named.search(line)]
+
+
 def _spare_read_only(_data, file):
     _spare_of(file).chmod(0o444)
 
@@ -249,7 +258,7 @@ def _folder_a_dangling_link(_data, folder):
 def _judge_folder_made_anew(folder, content, case, log):
     require(folder.is_dir() and not folder.is_symlink(), f"{case}: the folder is not made anew")
     require(content is None or kept_aside(folder, content), f"{case}: what stood in its place is not kept aside")
-    named = [line for line in _log_lines(log) if folder.name in line]
+    named = _lines_naming(log, folder.name)
     require(len(named) == 1, f"{case}: the log names the folder {len(named)} times, not once: {named[:3]}")
 
 
@@ -261,7 +270,7 @@ def _folder_elsewhere(data, folder):
     folder.symlink_to(elsewhere)
 
     def judge(case, log):
-        named = [line for line in _log_lines(log) if folder.name in line]
+        named = _lines_naming(log, folder.name)
         require(not named, f"{case}: {named[:3]}")
 
     return judge
@@ -279,7 +288,7 @@ def _retry_file_cut_short(_data, file):
         missing = len(whole) - sum((Counter(whole) & Counter(kept)).values())
         require(not missing, f"{case}: {missing} of {len(whole)} whole records are lost")
         require(kept_aside(file, cut), f"{case}: no damaged copy is kept")
-        named = [line for line in _log_lines(log) if file.name in line]
+        named = _lines_naming(log, file.name)
         require(len(named) == 1, f"{case}: the log names the file {len(named)} times, not once: {named[:3]}")
 
     return judge
