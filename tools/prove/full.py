@@ -7,6 +7,7 @@ import os
 import shutil
 import subprocess
 import time
+from contextlib import contextmanager
 from functools import partial
 from pathlib import Path
 
@@ -41,20 +42,13 @@ def _play_on_a_failing_disk(app, seconds, folder):
     started = folder / "started"
     playtest.play(app, started, "bot", seconds)
     roomy = playtest.copy_of(started, "roomy")
-    disk = folder / "disk"
-    disk.mkdir()
-    _mount(disk)
-    try:
-        data = disk / "data"
-        shutil.copytree(started, data)
+    with _small_disk(folder, started, "data") as (disk, data):
         failing, failing_seconds = _play_while_the_disk_fails(app, data, disk, seconds, folder / "failing.log")
         drafts = sorted(str(path.relative_to(data)) for path in data.rglob(".*.new"))
         kept_data = shutil.copytree(data, folder / "kept")
         kept = playtest.look(app, kept_data).report
         shutil.rmtree(data)
         cut = _start_with_each_save_cut_short(app, kept_data, disk)
-    finally:
-        _unmount(disk)
     start = time.monotonic()
     roomy_report = playtest.play(app, roomy, "bot", seconds, report_every=REPORT_SECONDS).report
     roomy_seconds = time.monotonic() - start
@@ -163,17 +157,10 @@ def _start_where_nothing_can_be_written(app, seconds, folder):
 
 
 def _on_a_read_only_disk(app, started, seconds, folder, at_start):
-    disk = folder / "disk"
-    disk.mkdir()
-    _mount(disk)
-    try:
-        data = disk / "read-only"
-        shutil.copytree(started, data)
+    with _small_disk(folder, started, "read-only") as (disk, data):
         _remount("ro", disk)
         steps = [(WRITABLE_AT, partial(_remount, "rw", disk))]
         return "a read-only disk: " + _judge_a_start_without_writes(app, data, seconds, folder, steps, at_start)
-    finally:
-        _unmount(disk)
 
 
 def _in_a_folder_without_write_permission(app, started, seconds, folder, at_start):
@@ -207,12 +194,7 @@ def _encrypt_old_saves_on_a_full_disk(app, seconds, folder):
     started = folder / "started"
     playtest.play(app, started, "bot", seconds)
     at_start = playtest.look(app, started).report
-    disk = folder / "disk"
-    disk.mkdir()
-    _mount(disk)
-    try:
-        data = disk / "data"
-        shutil.copytree(started, data)
+    with _small_disk(folder, started, "data") as (disk, data):
         plain = _as_an_old_build_saved(app, data)
         _fill(disk)
         try:
@@ -223,8 +205,6 @@ def _encrypt_old_saves_on_a_full_disk(app, seconds, folder):
         damaged = sorted(str(path.relative_to(data)) for path in data.rglob("*damaged*"))
         encrypted = [file for file in plain if file.is_file() and damage.is_encrypted(file)]
         still_plain = [str(file.relative_to(data)) for file in plain if file not in encrypted]
-    finally:
-        _unmount(disk)
     require(not app.losses(at_start, full.report), f"on the full disk: {app.losses(at_start, full.report)}")
     require(not app.losses(at_start, roomy.report), f"once there was room: {app.losses(at_start, roomy.report)}")
     require(not damaged, f"plain saves were taken for damage: {damaged}")
@@ -252,6 +232,20 @@ def _decrypt(content, password):
     nonce, encrypted = sealed[:12], sealed[12:-16]
     words = ["openssl", "enc", "-d", "-aes-256-ctr", "-K", key.hex(), "-iv", (nonce + (2).to_bytes(4, "big")).hex()]
     return subprocess.run(words, input=encrypted, capture_output=True, check=True).stdout
+
+
+@contextmanager
+def _small_disk(folder, saves, name):
+    """A small tmpfs in the trial's folder with a copy of the saves on it, which is gone afterwards."""
+    disk = folder / "disk"
+    disk.mkdir()
+    _mount(disk)
+    try:
+        data = disk / name
+        shutil.copytree(saves, data)
+        yield disk, data
+    finally:
+        _unmount(disk)
 
 
 def _mount(disk):
