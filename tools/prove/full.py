@@ -1,15 +1,19 @@
 """On a full, then read-only disk a game plays on as on a roomy one, and saves again once there is room."""
 
+import hashlib
+import hmac
 import json
 import os
 import shutil
 import subprocess
 import time
+from contextlib import contextmanager
 from functools import partial
+from pathlib import Path
 
 from . import damage, playtest
 from .apps import GAMES, SHOPS
-from .trial import Trial, require
+from .trial import Trial, require, require_each, require_root
 
 # Room for any app's saves, which is then filled up.
 MOUNT_BYTES = 4 << 20
@@ -20,6 +24,8 @@ FILL_AT, READ_ONLY_AT, ROOM_AT = 0.2, 0.5, 0.8
 FRAME_SLACK, FRAME_SLACK_MS = 1.5, 1.0
 # At most this many reports of failed saves for each file that failed, since each streak is reported once.
 REPORTS_PER_FILE = 4
+# When a data folder that could not be written from the start takes writes again, as a part of the play.
+WRITABLE_AT = 0.5
 
 
 def trials(short):
@@ -27,29 +33,22 @@ def trials(short):
         # Twice this much play, which leaves the bot well short of the end.
         seconds = app.bot_seconds // (20 if short else 12)
         yield Trial(f"full {app.name}", partial(_play_on_a_failing_disk, app, seconds))
+        yield Trial(f"full {app.name} read-only start", partial(_start_where_nothing_can_be_written, app, seconds))
+        yield Trial(f"full {app.name} old saves", partial(_encrypt_old_saves_on_a_full_disk, app, seconds))
 
 
 def _play_on_a_failing_disk(app, seconds, folder):
-    if os.geteuid() != 0:
-        print(f"prove: full {app.name} is skipped, since only root can mount the small disk it needs", flush=True)
-        return "skipped: mounting a small tmpfs needs root"
+    require_root(f"full {app.name}: the small disk it mounts")
     started = folder / "started"
     playtest.play(app, started, "bot", seconds)
     roomy = playtest.copy_of(started, "roomy")
-    disk = folder / "disk"
-    disk.mkdir()
-    _mount(disk)
-    try:
-        data = disk / "data"
-        shutil.copytree(started, data)
+    with _small_disk(folder, started, "data") as (disk, data):
         failing, failing_seconds = _play_while_the_disk_fails(app, data, disk, seconds, folder / "failing.log")
         drafts = sorted(str(path.relative_to(data)) for path in data.rglob(".*.new"))
         kept_data = shutil.copytree(data, folder / "kept")
         kept = playtest.look(app, kept_data).report
         shutil.rmtree(data)
         cut = _start_with_each_save_cut_short(app, kept_data, disk)
-    finally:
-        _unmount(disk)
     start = time.monotonic()
     roomy_report = playtest.play(app, roomy, "bot", seconds, report_every=REPORT_SECONDS).report
     roomy_seconds = time.monotonic() - start
@@ -67,14 +66,7 @@ def _play_on_a_failing_disk(app, seconds, folder):
         f"a frame took {frame_ms} ms against {roomy_frame_ms} ms on a roomy disk",
     )
 
-    # The shops save all the time; the runner may not save while the disk fails.
-    require("Could not save" in failing.log or app not in SHOPS, "no failed save was reported")
-    errors = playtest.error_lines(failing.log)
-    refusals = [line for line in errors if "Could not save" in line]
-    others = [line for line in errors if line not in refusals]
-    require(not others, f"other errors were logged: {others[:3]}")
-    files = {line.split("'")[1] for line in refusals}
-    require(len(refusals) <= REPORTS_PER_FILE * len(files), f"{len(refusals)} reports for {len(files)} files")
+    refusals, files = _judge_refusals(app, failing.log)
     peak = max(line["objects"] for line in failing.interim_reports)
     return (
         f"{cut} saves cut short on a full disk; failing disk: {objects} objects (at most {peak}), "
@@ -84,10 +76,28 @@ def _play_on_a_failing_disk(app, seconds, folder):
     )
 
 
+def _judge_refusals(app, log):
+    """Failed saves are the only errors, and each file's are reported a few times, not at every save."""
+    # The shops save all the time; the runner may not save while the disk fails.
+    require("Could not save" in log or app not in SHOPS, "no failed save was reported")
+    errors = playtest.error_lines(log)
+    refusals = [line for line in errors if "Could not save" in line]
+    others = [line for line in errors if line not in refusals]
+    require(not others, f"other errors were logged: {others[:3]}")
+    files = {line.split("'")[1] for line in refusals}
+    require(len(refusals) <= REPORTS_PER_FILE * len(files), f"{len(refusals)} reports for {len(files)} files")
+    return refusals, files
+
+
 def _play_while_the_disk_fails(app, data, disk, seconds, log):
     """Fills the disk, then makes it read-only, then gives it room again, as the play goes on."""
-    words = playtest.command(app, data, "bot", seconds, report_every=REPORT_SECONDS)
     steps = [(FILL_AT, _fill), (READ_ONLY_AT, partial(_remount, "ro")), (ROOM_AT, _make_room)]
+    return _play_in_steps(app, data, seconds, log, [(at, partial(step, disk)) for at, step in steps])
+
+
+def _play_in_steps(app, data, seconds, log, steps, unprivileged=False):
+    """Takes each step once the play has reached its part of the seconds."""
+    words = playtest.command(app, data, "bot", seconds, report_every=REPORT_SECONDS, unprivileged=unprivileged)
     lines = []
     start = time.monotonic()
     with log.open("w") as errors, subprocess.Popen(words, stdout=subprocess.PIPE, stderr=errors, text=True) as process:
@@ -96,13 +106,13 @@ def _play_while_the_disk_fails(app, data, disk, seconds, log):
                 lines.append(line)
                 report = json.loads(line)
                 while steps and report["seconds"] >= steps[0][0] * seconds:
-                    steps.pop(0)[1](disk)
+                    steps.pop(0)[1]()
         finally:
             process.kill()
     elapsed = time.monotonic() - start
     text = log.read_text(errors="replace")
     if process.returncode != 0:
-        playtest.fail(words, f"exit code {process.returncode}", playtest.error_lines(text))
+        playtest.fail(words, f"exit code {process.returncode}", playtest.unwarned_lines(text))
     require(not steps, f"the play ended before the disk had room again: {lines[-1:]}")
     *interim, report = map(json.loads, lines)
     return playtest.Run(interim, report, text), elapsed
@@ -133,8 +143,115 @@ def _start_with_each_save_cut_short(app, played, disk):
     return len(paths)
 
 
+def _start_where_nothing_can_be_written(app, seconds, folder):
+    """A data folder that takes no write from the first start on: a card mounted read-only, and a folder that the
+    player may not write to. The game starts with all it had, plays, and saves once the folder takes writes."""
+    require_root(f"full {app.name}: the read-only disk it mounts")
+    started = folder / "started"
+    playtest.play(app, started, "bot", seconds)
+    at_start = playtest.look(app, started).report
+    seen = []
+    forms = [(_on_a_read_only_disk,), (_in_a_folder_without_write_permission,)]
+    require_each(forms, lambda form: seen.append(form(app, started, seconds, folder, at_start)))
+    return "; ".join(seen)
+
+
+def _on_a_read_only_disk(app, started, seconds, folder, at_start):
+    with _small_disk(folder, started, "read-only") as (disk, data):
+        _remount("ro", disk)
+        steps = [(WRITABLE_AT, partial(_remount, "rw", disk))]
+        return "a read-only disk: " + _judge_a_start_without_writes(app, data, seconds, folder, steps, at_start)
+
+
+def _in_a_folder_without_write_permission(app, started, seconds, folder, at_start):
+    data = folder / "locked"
+    shutil.copytree(started, data)
+    playtest.hand_to_nobody(data)
+    folders = [data, *(entry for entry in data.rglob("*") if entry.is_dir())]
+    for entry in folders:
+        entry.chmod(0o555)
+    steps = [(WRITABLE_AT, lambda: [entry.chmod(0o755) for entry in folders])]
+    judged = _judge_a_start_without_writes(app, data, seconds, folder, steps, at_start, unprivileged=True)
+    return "a folder that the player may not write to: " + judged
+
+
+def _judge_a_start_without_writes(app, data, seconds, folder, steps, at_start, unprivileged=False):
+    run, _ = _play_in_steps(app, data, seconds, folder / f"{data.name}.log", steps, unprivileged)
+    first = next((report for report in run.interim_reports if report["seconds"] >= playtest.START_SECONDS), None)
+    require(first, f"{data.name}: the play ended before it began: {run.report}")
+    require(not app.losses(at_start, first), f"{data.name}: lost at the start: {app.losses(at_start, first)}")
+    kept = playtest.play(app, data, "none", playtest.START_SECONDS, unprivileged=unprivileged).report
+    lost = app.losses(run.report, kept)
+    require(not lost, f"{data.name}: not saved once it could be: {lost}")
+    refusals, files = _judge_refusals(app, run.log)
+    return f"{len(refusals)} reports for {len(files)} files"
+
+
+def _encrypt_old_saves_on_a_full_disk(app, seconds, folder):
+    """A build from before encryption left its saves plain, and the first start of this one has no room to encrypt
+    them. Nothing may be taken for damage: the game plays from the plain files, and encrypts them once there is room."""
+    require_root(f"full {app.name}: the small disk it mounts")
+    started = folder / "started"
+    playtest.play(app, started, "bot", seconds)
+    at_start = playtest.look(app, started).report
+    with _small_disk(folder, started, "data") as (disk, data):
+        plain = _as_an_old_build_saved(app, data)
+        _fill(disk)
+        try:
+            full = playtest.play(app, data, "none", playtest.START_SECONDS, errors_allowed=True)
+        finally:
+            (disk / "filler").unlink()
+        roomy = playtest.play(app, data, "none", playtest.START_SECONDS, errors_allowed=True)
+        damaged = sorted(str(path.relative_to(data)) for path in data.rglob("*damaged*"))
+        encrypted = [file for file in plain if file.is_file() and damage.is_encrypted(file)]
+        still_plain = [str(file.relative_to(data)) for file in plain if file not in encrypted]
+    require(not app.losses(at_start, full.report), f"on the full disk: {app.losses(at_start, full.report)}")
+    require(not app.losses(at_start, roomy.report), f"once there was room: {app.losses(at_start, roomy.report)}")
+    require(not damaged, f"plain saves were taken for damage: {damaged}")
+    require(not still_plain, f"gone or not encrypted once there was room: {still_plain}")
+    return f"{len(plain)} plain saves kept on the full disk and encrypted once there was room"
+
+
+def _as_an_old_build_saved(app, data):
+    """Makes the save folder what a build from before encryption and spares leaves: plain files and nothing else."""
+    folder = next(data.rglob("FileMigration")).parent
+    settings = json.loads(Path(f"apps/{app.name}/assets/GameSettings.json").read_text())
+    for file in sorted(folder.iterdir()):
+        if file.name.startswith(".") or file.name == "FileMigration":
+            file.unlink()
+        elif damage.is_encrypted(file):
+            file.write_bytes(_decrypt(file.read_bytes(), settings["savePassword"]))
+    return sorted(folder.iterdir())
+
+
+def _decrypt(content, password):
+    """An encrypted save's text: the signature, the nonce, the text under AES-256-GCM, its tag and a checksum. The
+    key is the extract step of HKDF on the password, and the text runs in counter mode from the nonce's second block."""
+    key = hmac.new(b"Engine::Cipher 1", password.encode(), hashlib.sha256).digest()
+    sealed = content[len(b"\0SAVE\0\1\0") : -8]
+    nonce, encrypted = sealed[:12], sealed[12:-16]
+    words = ["openssl", "enc", "-d", "-aes-256-ctr", "-K", key.hex(), "-iv", (nonce + (2).to_bytes(4, "big")).hex()]
+    return subprocess.run(words, input=encrypted, capture_output=True, check=True).stdout
+
+
+@contextmanager
+def _small_disk(folder, saves, name):
+    """A small tmpfs in the trial's folder with a copy of the saves on it, which is gone afterwards."""
+    disk = folder / "disk"
+    disk.mkdir()
+    _mount(disk)
+    try:
+        data = disk / name
+        shutil.copytree(saves, data)
+        yield disk, data
+    finally:
+        _unmount(disk)
+
+
 def _mount(disk):
-    subprocess.run(["mount", "-t", "tmpfs", "-o", f"size={MOUNT_BYTES},mode=0700", "tmpfs", str(disk)], check=True)
+    words = ["mount", "-t", "tmpfs", "-o", f"size={MOUNT_BYTES},mode=0700", "tmpfs", str(disk)]
+    done = subprocess.run(words, capture_output=True, text=True, check=False)
+    require(done.returncode == 0, f"a small tmpfs cannot be mounted here: {done.stderr.strip()}")
 
 
 def _unmount(disk):

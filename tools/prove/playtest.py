@@ -1,12 +1,16 @@
 """Runs the playtest driver and reads what it prints."""
 
+import atexit
 import json
 import os
 import shlex
 import shutil
 import stat
 import subprocess
+import tempfile
+import threading
 from dataclasses import dataclass
+from pathlib import Path
 
 from .trial import Failure, require
 
@@ -15,6 +19,9 @@ START_SECONDS = 5
 # Real seconds after which a run counts as hanging.
 HANG_SECONDS = 3600
 QUOTED_LINES = 25
+# How a run is started as a player without any privilege, who owns neither root's files nor the system's.
+UNPRIVILEGED = ("setpriv", "--reuid=65534", "--regid=65534", "--clear-groups")
+NOBODY = 65534
 
 
 @dataclass(frozen=True)
@@ -24,17 +31,40 @@ class Run:
     log: str
 
 
-def command(app, data, player, seconds, preset="release", **options):
+def command(app, data, player, seconds, preset="release", unprivileged=False, **options):
     """Without `data`, the run starts afresh and leaves nothing behind."""
-    words = [f"build/{preset}/bin/playtest", app.name, "--quiet"]
+    driver = [*UNPRIVILEGED, _driver_for_nobody(preset)] if unprivileged else [f"build/{preset}/bin/playtest"]
+    words = [*driver, app.name, "--quiet"]
     for name, value in {"data_dir": data, "player": player, "seconds": seconds, **options}.items():
         if value is not None:
             words += ["--" + name.replace("_", "-"), str(value)]
     return words
 
 
+_drivers_for_nobody = {}
+_drivers_lock = threading.Lock()
+
+
+def _driver_for_nobody(preset):
+    """A copy of the driver and its assets that the unprivileged player can reach, wherever this tree lies."""
+    with _drivers_lock:
+        if preset not in _drivers_for_nobody:
+            folder = Path(tempfile.mkdtemp(prefix="prove-driver-"))
+            folder.chmod(0o755)
+            shutil.copy2(f"build/{preset}/bin/playtest", folder)
+            shutil.copytree(f"build/{preset}/bin/assets", folder / "assets")
+            atexit.register(shutil.rmtree, folder, True)
+            _drivers_for_nobody[preset] = str(folder / "playtest")
+        return _drivers_for_nobody[preset]
+
+
 def error_lines(log):
     return [line for line in log.splitlines() if line.startswith(("[Error]", "[Exception]"))]
+
+
+def unwarned_lines(log):
+    """All but the warnings, which say why a run that stopped did so."""
+    return [line for line in log.splitlines() if not line.startswith("[Warning]")]
 
 
 def fail(words, complaint, lines):
@@ -46,8 +76,7 @@ def play(app, data, player, seconds, errors_allowed=False, **options):
     words = command(app, data, player, seconds, **options)
     done = subprocess.run(words, capture_output=True, text=True, errors="replace", timeout=HANG_SECONDS, check=False)
     if done.returncode != 0:
-        lines = [line for line in done.stderr.splitlines() if not line.startswith("[Warning]")]
-        fail(words, f"exit code {done.returncode}", lines)
+        fail(words, f"exit code {done.returncode}", unwarned_lines(done.stderr))
     *interim_reports, report = map(json.loads, done.stdout.splitlines())
     if report["error_lines"] and not errors_allowed:
         fail(words, "errors were logged", error_lines(done.stderr))
@@ -73,6 +102,15 @@ def copy_of(data, purpose):
     shutil.rmtree(copy, ignore_errors=True)
     shutil.copytree(data, copy, symlinks=True, copy_function=_copy_entry)
     return copy
+
+
+def hand_to_nobody(data):
+    """Gives the folder and all in it to the unprivileged player, and lets that player reach it."""
+    for entry in [data, *data.rglob("*")]:
+        os.lchown(entry, NOBODY, NOBODY)
+    for folder in data.parents:
+        if folder.stat().st_mode & 0o001 == 0:
+            folder.chmod(folder.stat().st_mode | 0o001)
 
 
 def _copy_entry(source, target):

@@ -1,5 +1,6 @@
 """Runs trials side by side and reports on them."""
 
+import os
 import shutil
 import tempfile
 import time
@@ -17,6 +18,24 @@ class Failure(Exception):
 def require(condition, complaint):
     if not condition:
         raise Failure(complaint)
+
+
+def require_each(cases, attempt, quoted=12, lines_each=3):
+    """Tries every case, so that one failure does not hide the others, and fails with all that failed."""
+    failures = []
+    for case in cases:
+        try:
+            attempt(*case)
+        except Failure as failure:
+            failures.append("\n     ".join(str(failure).splitlines()[:lines_each]))
+    lines = [f"{len(failures)} of {len(cases)} cases failed:", *failures[:quoted]]
+    require(not failures, "\n     ".join(lines + (["..."] if len(failures) > quoted else [])))
+
+
+def require_root(what):
+    """A trial that needs root fails where it cannot run, so that a check that proves nothing does not pass."""
+    require(os.geteuid() == 0, f"{what} needs root, and this runs as user {os.geteuid()}")
+    require(shutil.which("setpriv"), f"{what} needs setpriv to play as an unprivileged user")
 
 
 @dataclass(frozen=True)
