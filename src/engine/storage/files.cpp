@@ -1,6 +1,7 @@
 #include "engine/storage/files.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include "engine/core/app.h"
 #include "engine/core/log.h"
@@ -153,19 +154,57 @@ bool Files::IsFolder(const std::string& full) const {
     return _disk->Stamp(full + "/").kind == Kind::Folder;
 }
 
-void Files::MoveAside(std::string_view path, std::string_view found, std::string_view wanted) {
+std::string Files::KeepAside(std::string_view path) {
     const std::string full = FullPath(path);
-    std::string aside;
-    for (int number = 1; aside.empty() || _disk->Stamp(aside).kind != Kind::Missing; ++number) {
-        aside = HelperPath(full, fmt::format("damaged-{}", number));
+    if (_disk->Stamp(full).kind == Kind::Missing) {
+        return {};
     }
-    _disk->Rename(full, aside);
-    Log::Error("'{}' is {} where a {} belongs. It is kept as '{}'.", path, found, wanted, aside);
+    std::string aside;
+    for (int number = 1; aside.empty() || _disk->Stamp(FullPath(aside)).kind != Kind::Missing; ++number) {
+        aside = HelperPath(path, fmt::format("damaged-{}", number));
+    }
+    _disk->Rename(full, FullPath(aside));
+    return aside;
+}
+
+SetAside Files::SetAsideDamaged(std::string_view path, const StorageError* readError) {
+    std::string hint = dynamic_cast<const AccessDenied*>(readError) ? " " + AccessHint() : "";
+    SetAside aside;
+    try {
+        if (readError && _disk->Stamp(FullPath(path)).kind == Kind::Missing) {
+            return aside;
+        }
+    } catch (const AccessDenied&) {
+        hint = " " + AccessHint(true);
+    } catch (const StorageError&) { // NOLINT(bugprone-empty-catch)
+        // There is no telling what lies there, so it is taken for a file that cannot be read.
+    }
+    try {
+        const std::string kept = KeepAside(path);
+        aside = {kept.empty() ? SetAside::Outcome::Missing : SetAside::Outcome::Moved,
+                 kept.empty() ? "It is gone." : fmt::format("It is kept as '{}'.", kept)};
+    } catch (const StorageError& error) {
+        aside = {SetAside::Outcome::InPlace,
+                 fmt::format("It stays where it is until it can be moved aside, and nothing is written over it: {}.",
+                             error.what())};
+    }
+    aside.account += hint;
+    return aside;
+}
+
+void Files::MoveAside(std::string_view path, std::string_view found, std::string_view wanted) {
+    const std::string aside = KeepAside(path);
+    Log::Error("'{}' is {} where a {} belongs. It is kept as '{}'.", path, found, wanted, FullPath(aside));
 }
 
 std::string HelperPath(std::string_view path, std::string_view purpose) {
     const std::size_t name = path.rfind('/') + 1;
     return fmt::format("{}.{}.{}", path.substr(0, name), path.substr(name), purpose);
+}
+
+std::string AccessHint(bool isFolderDenied) {
+    return fmt::format("The game can read it once {} owned by uid {} with mode {}.",
+                       isFolderDenied ? "its folder is" : "it is", geteuid(), isFolderDenied ? "0700" : "0600");
 }
 
 std::string FolderOf(std::string_view path) {

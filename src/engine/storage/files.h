@@ -8,6 +8,16 @@ namespace Engine {
 
 class App;
 
+/// What became of a file that `Files::SetAsideDamaged` was to keep aside.
+struct SetAside {
+    enum class Outcome { Missing, Moved, InPlace };
+
+    Outcome outcome = Outcome::Missing;
+    /// For the log: where it is kept, or why it stays where it is, and how to give it back where this user may not open
+    /// it.
+    std::string account;
+};
+
 /// Plain files under the app's data folder. Paths are relative to it, with "/" between names, and "" is the folder
 /// itself. A path that would leave it (an absolute one, one with "..") is refused. A link in a folder's place is
 /// followed: the game makes none, so it is the player's, as the data folder itself may be. A file is never read or
@@ -39,6 +49,14 @@ public:
     std::vector<std::string> ListFiles(std::string_view folder = "") const;
     std::vector<std::string> ListFolders(std::string_view folder = "") const;
 
+    /// Renames what lies at `path` (a damaged file, or anything else in its place) to the first free `.Name.damaged-N`
+    /// beside it, never over another, and returns that path; empty when nothing lies there.
+    std::string KeepAside(std::string_view path);
+    /// Keeps a damaged file aside with `KeepAside`, or whatever lies at `path` that a read failed on with `readError`
+    /// (a file that this user may not open, a link, a pipe, one too large). Where the disk will not let it be moved, it
+    /// stays where it is, and the caller is to write nothing over it. Throws nothing.
+    SetAside SetAsideDamaged(std::string_view path, const StorageError* readError = nullptr);
+
     /// Deletes a file, or a folder with all it holds, if there is one. A link is removed, never followed.
     void Delete(std::string_view path);
     /// Empties the data folder.
@@ -52,7 +70,7 @@ private:
     std::vector<std::string> List(std::string_view folder, bool folders) const;
     /// Whether a full path is a folder, or a link to one.
     bool IsFolder(const std::string& full) const;
-    /// Renames what lies at `path` to a free `.Name.damaged-N` beside it, and logs what it was.
+    /// Keeps what lies at `path` aside, and logs what it was.
     void MoveAside(std::string_view path, std::string_view found, std::string_view wanted);
 
     std::string _root;
@@ -61,6 +79,9 @@ private:
 
 /// The hidden file that helps with the one at `path`: "Saves/Player" and "new" give "Saves/.Player.new".
 std::string HelperPath(std::string_view path, std::string_view purpose);
+/// How a player gives back a file that this user may not open, or one in a folder that this user may not look into, as
+/// a sentence for the log.
+std::string AccessHint(bool isFolderDenied = false);
 /// All of a path before its last name.
 std::string FolderOf(std::string_view path);
 

@@ -1,7 +1,6 @@
 #include "engine/storage/save_file.h"
 
 #include <fmt/core.h>
-#include <unistd.h>
 
 #include "engine/core/log.h"
 
@@ -15,11 +14,6 @@ std::string SpareOf(std::string_view path) {
 std::optional<Json> ParseObject(std::string_view text) {
     auto json = Json::TryParse(text);
     return json && json->AsObject() ? std::move(json) : std::nullopt;
-}
-
-/// How a player gives back a file that this user may not open.
-std::string AccessHint() {
-    return fmt::format("The game can read it once it is owned by uid {} with mode 0600.", geteuid());
 }
 
 } // namespace
@@ -156,10 +150,8 @@ SaveFile::Keys& SaveFile::CurrentKeys(const SaveFormat& format) {
         // A folder that this user may not look into. The game plays on without the file, which stays as it is until a
         // save can move it aside.
         if (!std::exchange(_reportedDenied, true)) {
-            Log::Error(
-                "Save file '{}' cannot be read ({}), and the game plays on without it. The game can read it once "
-                "its folder is owned by uid {} with mode 0700.",
-                _path, error.what(), geteuid());
+            Log::Error("Save file '{}' cannot be read ({}), and the game plays on without it. {}", _path, error.what(),
+                       AccessHint(true));
         }
         _damagedInPlace = true;
         return _keys.emplace(Keys{.settings = format.Settings()});
