@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/storage/files.h"
 #include "services_sdk/core/tandril_settings.h"
@@ -23,6 +24,7 @@
 #include "services_sdk/utilities/version_check_utils.h"
 #include "tests/services_sdk/sdk_test.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/refusing_disk.h"
 
 namespace TandrilSDK {
 namespace {
@@ -238,6 +240,68 @@ TEST_F(UtilitiesTest, AFileThatCannotBeWrittenIsWrittenAsSoonAsThereIsRoom) {
     *full = false;
     Restart();
     EXPECT_EQ(FileUtils::ReadFromFile<std::string>(FileType::OfflineSession), "");
+}
+
+TEST_F(UtilitiesTest, AFileThatThePlayerMayNotOpenIsKeptAsideWithHowToGiveItBack) {
+    Testing::RefusingDisk& disk = Testing::RefusingDisk::Install();
+    for (const FileType type :
+         {FileType::TandrilId, FileType::OpenResponseCache, FileType::OfflineSession, FileType::FirstInstallTime}) {
+        const std::string name(FileUtils::kFileNames.at(static_cast<std::size_t>(type)));
+        const std::string file = "Tandril/" + name;
+        data.Write(file, R"("the player's")");
+        disk.Deny(data.Path(file));
+
+        EXPECT_EQ(FileUtils::ReadFromFile<std::string>(type), std::nullopt) << name;
+        EXPECT_EQ(
+            TakeLogged(fmt::format("The file '{}' cannot be read (Could not open '{}': Permission denied); the game "
+                                   "goes on without it. It is kept as 'Tandril/.{}.damaged-1'. The game can read "
+                                   "it once it is owned by uid {} with mode 0600.",
+                                   file, data.Path(file), name, geteuid())),
+            1)
+            << name;
+        EXPECT_TRUE(FileUtils::SaveToFile(type, std::string("new")));
+        EXPECT_EQ(FileUtils::ReadFromFile<std::string>(type), "new");
+        EXPECT_EQ(data.Read("Tandril/." + name + ".damaged-1"), R"("the player's")");
+    }
+}
+
+TEST_F(UtilitiesTest, AFileThatCannotBeOpenedNorMovedAsideIsNeverWrittenOver) {
+    Testing::RefusingDisk& disk = Testing::RefusingDisk::Install();
+    const std::string ids = R"({"tandrilId":"backend-1","clientId":"client-1"})";
+    data.Write("Tandril/TandrilId.json", ids);
+    disk.Deny(data.Path("Tandril/TandrilId.json"));
+    disk.readOnly = true;
+    EXPECT_EQ(FileUtils::ReadFromFile<IdDatabase>(FileType::TandrilId), std::nullopt);
+    EXPECT_EQ(TakeLogged("It stays where it is until it can be moved aside, and nothing is written over it"), 1);
+    EXPECT_FALSE(FileUtils::SaveToFile(FileType::TandrilId, IdDatabase{"backend-2", "client-2"}));
+    RunFor(2s);
+    EXPECT_EQ(data.Read("Tandril/TandrilId.json"), ids);
+    EXPECT_EQ(TakeLogged("cannot be read"), 0) << "said once";
+
+    // Writable again: what the player may give back goes aside first.
+    disk.readOnly = false;
+    RunFor(1s);
+    EXPECT_EQ(data.Read("Tandril/.TandrilId.json.damaged-1"), ids);
+    EXPECT_EQ(SdkFile("TandrilId.json")["clientId"], "client-2");
+    EXPECT_EQ(TakeLogged("is now kept as 'Tandril/.TandrilId.json.damaged-1'"), 1);
+}
+
+TEST_F(UtilitiesTest, AFolderThatThePlayerMayNotLookIntoHasItsFilesKeptUntilItLetsTheGameIn) {
+    Testing::RefusingDisk& disk = Testing::RefusingDisk::Install();
+    data.Write("Tandril/TandrilDataQueue.json", R"({"queue":[]})");
+    disk.hiddenFolder = data.Path("Tandril");
+    EXPECT_TRUE(FileUtils::IsFileExists(FileType::TandrilDataQueue)) << "for all the game can tell";
+    EXPECT_EQ(FileUtils::ReadText(FileType::TandrilDataQueue), std::nullopt);
+    EXPECT_EQ(TakeLogged(fmt::format("nothing is written over it: Could not look at '{}': Permission denied. The game "
+                                     "can read it once its folder is owned by uid {} with mode 0700.",
+                                     data.Path("Tandril/TandrilDataQueue.json"), geteuid())),
+              1);
+    EXPECT_FALSE(FileUtils::SaveToFile(FileType::TandrilDataQueue, Json::Parse(R"({"queue":[1]})")));
+
+    disk.hiddenFolder.clear();
+    RunFor(1s);
+    EXPECT_EQ(data.Read("Tandril/.TandrilDataQueue.json.damaged-1"), R"({"queue":[]})");
+    EXPECT_EQ(data.Read("Tandril/TandrilDataQueue.json"), R"({"queue":[1]})");
 }
 
 TEST_F(UtilitiesTest, APipeInPlaceOfAFileIsReadAsNoFileAtOnce) {

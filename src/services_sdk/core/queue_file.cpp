@@ -88,33 +88,32 @@ QueueFile ReadQueueFile() {
     if (!FileUtils::IsFileExists(FileType::TandrilDataQueue)) {
         return read;
     }
-    std::string failure;
-    const std::optional<std::string> text = FileUtils::ReadText(FileType::TandrilDataQueue, &failure);
-    if (text) {
-        const std::optional<Json> file = Json::TryParse(*text);
-        const Json::Items* whole = file ? (*file)["queue"].AsArray() : nullptr;
-        Json::Items scanned;
-        if (!whole) {
-            read.isDamaged = true;
-            for (const std::string_view item : WholeQueueItems(*text)) {
-                scanned.push_back(Json::TryParse(item).value_or(Json()));
-            }
-        }
-        for (const Json& record : whole ? *whole : scanned) {
-            if (std::optional<Request> request = RequestOf(record)) {
-                read.requests.push_back(std::move(*request));
-            } else {
-                read.isDamaged = true;
-            }
+    const std::optional<std::string> text = FileUtils::ReadText(FileType::TandrilDataQueue);
+    if (!text) {
+        // Kept aside and reported as it was read.
+        read.isDamaged = true;
+        return read;
+    }
+    const std::optional<Json> file = Json::TryParse(*text);
+    const Json::Items* whole = file ? (*file)["queue"].AsArray() : nullptr;
+    Json::Items scanned;
+    if (!whole) {
+        read.isDamaged = true;
+        for (const std::string_view item : WholeQueueItems(*text)) {
+            scanned.push_back(Json::TryParse(item).value_or(Json()));
         }
     }
-    if (!text || read.isDamaged) {
-        read.isDamaged = true;
-        FileUtils::ReportDamaged(FileType::TandrilDataQueue,
-                                 text
-                                     ? fmt::format("is damaged; the game goes on with the {} requests that it can read",
-                                                   read.requests.size())
-                                     : fmt::format("cannot be read ({}); the game goes on without it", failure));
+    for (const Json& record : whole ? *whole : scanned) {
+        if (std::optional<Request> request = RequestOf(record)) {
+            read.requests.push_back(std::move(*request));
+        } else {
+            read.isDamaged = true;
+        }
+    }
+    if (read.isDamaged) {
+        FileUtils::ReportDamaged(
+            FileType::TandrilDataQueue,
+            fmt::format("is damaged; the game goes on with the {} requests that it can read", read.requests.size()));
     }
     return read;
 }

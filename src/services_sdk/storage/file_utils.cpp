@@ -38,7 +38,7 @@ public:
         Files& files = Files::Current();
         try {
             if (damagedInPlace.contains(type)) {
-                if (const std::string aside = MoveAside(files, type); !aside.empty()) {
+                if (const std::string aside = files.KeepAside(PathOf(type)); !aside.empty()) {
                     TandrilLogger::LogAlways(
                         fmt::format("The damaged file '{}' is now kept as '{}'.", PathOf(type), aside),
                         TandrilLogType::Warning);
@@ -62,18 +62,14 @@ public:
         return true;
     }
 
-    /// Empty when there is no file to move, as when the player has taken it away.
-    static std::string MoveAside(Files& files, FileType type) {
-        const std::string path = PathOf(type);
-        if (files.Disk().Stamp(files.FullPath(path)).kind != FileStamp::Kind::File) {
-            return {};
+    /// Keeps a damaged file aside, and remembers one that the disk will not let be moved, so that nothing replaces it.
+    SetAside SetAsideDamaged(FileType type, const StorageError* readError = nullptr) {
+        SetAside aside = Files::Current().SetAsideDamaged(PathOf(type), readError);
+        if (aside.outcome == SetAside::Outcome::InPlace) {
+            damagedInPlace.insert(type);
+        } else {
+            damagedInPlace.erase(type);
         }
-        std::string aside;
-        for (int number = 1;
-             aside.empty() || files.Disk().Stamp(files.FullPath(aside)).kind != FileStamp::Kind::Missing; ++number) {
-            aside = HelperPath(path, fmt::format("damaged-{}", number));
-        }
-        files.Disk().Rename(files.FullPath(path), files.FullPath(aside));
         return aside;
     }
 
@@ -102,6 +98,11 @@ auto Attempt(Operation operation) -> decltype(operation(Files::Current())) {
     }
 }
 
+void Report(FileType type, std::string_view harm, const SetAside& aside) {
+    TandrilLogger::LogAlways(fmt::format("The file '{}' {}. {}", PathOf(type), harm, aside.account),
+                             TandrilLogType::Warning);
+}
+
 } // namespace
 
 std::string DataFolder() {
@@ -120,7 +121,16 @@ bool IsFileExists(FileType type) {
     if (const Unsaved* unsaved = Unsaved::Find(); unsaved && unsaved->texts.contains(type)) {
         return true;
     }
-    return Attempt([type](Files& files) { return files.FileExists(PathOf(type)); });
+    try {
+        return Files::Current().FileExists(PathOf(type));
+    } catch (const AccessDenied& error) {
+        // A folder that the player may not look into may well hold the file, which is then read, and so kept, first.
+        TandrilLogger::Log(error.what());
+        return true;
+    } catch (const StorageError& error) {
+        TandrilLogger::Log(error.what());
+        return false;
+    }
 }
 
 void DeleteFiles() {
@@ -135,18 +145,20 @@ void DeleteFiles() {
     }
 }
 
-std::optional<std::string> ReadText(FileType type, std::string* failure) {
-    if (const Unsaved* unsaved = Unsaved::Find()) {
-        if (const auto text = unsaved->texts.find(type); text != unsaved->texts.end()) {
-            return text->second;
-        }
+std::optional<std::string> ReadText(FileType type) {
+    Unsaved& unsaved = App::Current().Get<Unsaved>();
+    if (const auto text = unsaved.texts.find(type); text != unsaved.texts.end()) {
+        return text->second;
     }
     try {
         return Files::Current().ReadText(PathOf(type));
     } catch (const StorageError& error) {
         TandrilLogger::Log(error.what());
-        if (failure) {
-            *failure = error.what();
+        if (!unsaved.damagedInPlace.contains(type)) {
+            if (const SetAside aside = unsaved.SetAsideDamaged(type, &error);
+                aside.outcome != SetAside::Outcome::Missing) {
+                Report(type, fmt::format("cannot be read ({}); the game goes on without it", error.what()), aside);
+            }
         }
         return std::nullopt;
     }
@@ -157,21 +169,11 @@ bool WriteText(FileType type, std::string_view text) {
 }
 
 std::string MoveAside(FileType type) {
-    Unsaved& unsaved = App::Current().Get<Unsaved>();
-    try {
-        const std::string aside = Unsaved::MoveAside(Files::Current(), type);
-        unsaved.damagedInPlace.erase(type);
-        return aside.empty() ? "It is gone." : fmt::format("It is kept as '{}'.", aside);
-    } catch (const StorageError& error) {
-        unsaved.damagedInPlace.insert(type);
-        return fmt::format("It stays where it is until it can be moved aside, and nothing is written over it: {}",
-                           error.what());
-    }
+    return App::Current().Get<Unsaved>().SetAsideDamaged(type).account;
 }
 
 void ReportDamaged(FileType type, std::string_view harm) {
-    TandrilLogger::LogAlways(fmt::format("The file '{}' {}. {}", PathOf(type), harm, MoveAside(type)),
-                             TandrilLogType::Warning);
+    Report(type, harm, App::Current().Get<Unsaved>().SetAsideDamaged(type));
 }
 
 } // namespace TandrilSDK::FileUtils

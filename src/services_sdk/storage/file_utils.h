@@ -27,12 +27,15 @@ std::string DataFolder();
 bool HasDataFolder();
 /// Creates the folder, before the first scene.
 void OnLoad();
+/// True also where a folder that the player may not look into hides whether the file is there.
 bool IsFileExists(FileType type);
 void DeleteFiles();
 
-/// Empty when the file cannot be read, which is logged, and then `failure`, when given, says why. A text that is still
-/// waiting to be written is read as the file.
-std::optional<std::string> ReadText(FileType type, std::string* failure = nullptr);
+/// Empty when the file cannot be read, which is logged. What lies there and still cannot be read (a file that the
+/// player may not open, a link, a pipe, a file that is too large) is kept aside as damaged, see `ReportDamaged`, and
+/// the warning says how to give it back where the player may not open it. A text that is still waiting to be written is
+/// read as the file.
+std::optional<std::string> ReadText(FileType type);
 /// False when the file cannot be written, which is logged once until writes get through again. The text is kept and
 /// written every second of real time, when the app pauses and when it quits, until that or a newer write of the file
 /// gets through. A quit before there is room loses it.
