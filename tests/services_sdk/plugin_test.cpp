@@ -1,3 +1,8 @@
+#include <filesystem>
+#include <functional>
+
+#include <unistd.h>
+
 #include "engine/scene/scenes.h"
 #include "services_sdk/consent/cmp_service.h"
 #include "services_sdk/core/tandril_settings.h"
@@ -5,6 +10,7 @@
 #include "services_sdk/plugin/tandril_editor_wrapper.h"
 #include "services_sdk/plugin/tandril_web_gl_wrapper.h"
 #include "tests/services_sdk/sdk_test.h"
+#include "tests/support/refusing_disk.h"
 
 namespace TandrilSDK {
 namespace {
@@ -45,6 +51,45 @@ TEST_F(PluginTest, TheWrappersWithoutANativeSideAreReadyAtOnce) {
     EXPECT_EQ(browser.GetFirstInstallTime(), firstRun);
     data.Write("Tandril/FirstInstallTime.dat", "soon");
     EXPECT_EQ(browser.GetFirstInstallTime(), 0);
+}
+
+TEST_F(PluginTest, AnInstallationThatCannotBeReadIsKeptAsideAndNeverWrittenOver) {
+    const std::string installation = R"({"firstInstallTime":1000,"advertisingId":"the player's","consents":true})";
+    const std::string file = "Native/Installation.json";
+    struct Harm {
+        std::string_view name;
+        std::function<void(Testing::RefusingDisk&)> apply;
+        std::string logged;
+    };
+    const Harm harms[] = {
+        {"may not be opened", [&](auto& disk) { disk.Deny(data.Path(file)); },
+         fmt::format(
+             "It is kept as 'Native/.Installation.json.damaged-1'. The game can read it once it is owned by uid "
+             "{} with mode 0600.",
+             geteuid())},
+        {"is cut short", [&](auto&) { data.Write(file, installation.substr(0, 20)); }, "is damaged ("},
+    };
+    for (const Harm& harm : harms) {
+        data.Write(file, installation);
+        harm.apply(Testing::RefusingDisk::Install());
+        const std::string before = data.Read(file);
+        ASSERT_TRUE(Launch()) << harm.name;
+        EXPECT_EQ(TakeLogged(harm.logged), 1) << harm.name;
+        EXPECT_EQ(data.Read("Native/.Installation.json.damaged-1"), before) << harm.name;
+        EXPECT_NE(Json::Parse(data.Read(file))["advertisingId"], "the player's") << harm.name;
+        std::filesystem::remove_all(data.Path("Native"));
+        Restart();
+    }
+
+    data.Write(file, installation);
+    Testing::RefusingDisk& disk = Testing::RefusingDisk::Install();
+    disk.Deny(data.Path(file));
+    disk.readOnly = true;
+    ASSERT_TRUE(Launch());
+    EXPECT_EQ(TakeLogged("stays where it is until it can be moved aside, and nothing is written over it"), 1);
+    EXPECT_EQ(data.Read(file), installation);
+    // Lets the game's own saves through as it quits.
+    disk.readOnly = false;
 }
 
 TEST_F(PluginTest, TheConsentFormsAnswerReachesTheGameAndTheBackendAndIsAskedOnce) {

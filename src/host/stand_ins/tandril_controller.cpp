@@ -174,18 +174,37 @@ void TandrilController::DefineDialogs(JavaProxy& controller) {
 }
 
 void TandrilController::LoadInstallation() {
+    Files& files = _app.Get<Files>();
     try {
-        _installation = FromJsonText<Installation>(_app.Get<Files>().ReadText(kInstallationFile));
-    } catch (const std::runtime_error&) {
-        // Missing or damaged: either way the app counts as installed now.
-        _installation = {.firstInstallTime = Time::UnixMicroseconds() / 1000, .advertisingId = NewGuid()};
+        _installation = FromJsonText<Installation>(files.ReadText(kInstallationFile));
+        return;
+    } catch (const std::runtime_error& error) {
+        // What lies there and cannot be read is the player's to give back, so it goes aside and is never written over.
+        const auto* readError = dynamic_cast<const StorageError*>(&error);
+        if (const SetAside aside = files.SetAsideDamaged(kInstallationFile, readError);
+            aside.outcome != SetAside::Outcome::Missing) {
+            _isDamagedInPlace = aside.outcome == SetAside::Outcome::InPlace;
+            Log::Warning("'{}' {} ({}), and the app counts as installed now. {}", kInstallationFile,
+                         readError ? "cannot be read" : "is damaged", error.what(), aside.account);
+        }
+    }
+    // Missing or damaged: either way the app counts as installed now.
+    _installation = {.firstInstallTime = Time::UnixMicroseconds() / 1000, .advertisingId = NewGuid()};
+    if (!_isDamagedInPlace) {
         SaveInstallation();
     }
 }
 
-void TandrilController::SaveInstallation() const {
+void TandrilController::SaveInstallation() {
+    Files& files = _app.Get<Files>();
     try {
-        _app.Get<Files>().WriteText(kInstallationFile, ToJsonText(_installation));
+        if (_isDamagedInPlace) {
+            if (const std::string kept = files.KeepAside(kInstallationFile); !kept.empty()) {
+                Log::Warning("The damaged file '{}' is now kept as '{}'.", kInstallationFile, kept);
+            }
+            _isDamagedInPlace = false;
+        }
+        files.WriteText(kInstallationFile, ToJsonText(_installation));
     } catch (const StorageError& error) {
         Log::Warning("{}", error.what());
     }

@@ -55,7 +55,8 @@ private:
     void DefineDialogs(Engine::JavaProxy& controller);
 
     void LoadInstallation();
-    void SaveInstallation() const;
+    /// Writes nothing over a damaged file that could not be moved aside, until it can be.
+    void SaveInstallation();
     void ShowConsentForm();
     void AnswerConsent(bool consents);
     void CallBack(const Engine::Json& event) const;
@@ -63,6 +64,7 @@ private:
     Engine::App& _app;
     Engine::JavaHandle _callback;
     Installation _installation;
+    bool _isDamagedInPlace = false;
     /// There is no telling where a computer is, so only the debug setting puts the user under the GDPR.
     bool _isGdpr = false;
     std::map<std::uint64_t, UnderWay> _underWay;
