@@ -84,7 +84,10 @@ void SaveFile::MoveTo(std::string path) {
 }
 
 void SaveFile::Flush() {
-    if (_needsFlush) {
+    if (!_needsFlush) {
+        return;
+    }
+    try {
         // Until the system has recorded the last swap, either of the two may come up as the file.
         for (const std::string& path : {_path, SpareOf(_path)}) {
             if (_files.FileExists(path)) {
@@ -92,6 +95,10 @@ void SaveFile::Flush() {
             }
         }
         _needsFlush = false;
+    } catch (const StorageError& error) {
+        // A file or folder that the player has closed since cannot be opened to be flushed. The save is with the
+        // system all the same, and the next flush tries again.
+        Log::Warning("Save file '{}' may not be on the disk itself yet: {}", _path, error.what());
     }
 }
 
@@ -153,6 +160,10 @@ SaveFile::Keys& SaveFile::CurrentKeys(const SaveFormat& format) {
     try {
         return KeysOnDisk(format);
     } catch (const AccessDenied& error) {
+        if (_keys && _keys->settings == format.Settings()) {
+            // The folder was closed after the file was read: the game plays on from what it read, and its saves wait.
+            return *_keys;
+        }
         // A folder that this user may not look into. The game plays on without the file, which stays as it is until a
         // save can move it aside.
         if (!std::exchange(_reportedDenied, true)) {

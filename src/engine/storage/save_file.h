@@ -36,7 +36,8 @@ public:
 
     /// Moves the file, with its spare and what waits for the disk, to a path that is free, and goes by that path.
     void MoveTo(std::string path);
-    /// Waits until what was saved is on the disk itself.
+    /// Waits until what was saved is on the disk itself. What cannot be opened to be flushed is a warning, and is
+    /// flushed at the next call.
     void Flush();
 
     /// Whether changes are waiting for the disk to take them.

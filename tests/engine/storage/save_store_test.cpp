@@ -70,7 +70,12 @@ public:
         Step().FileSystem::Write(path, bytes.substr(0, bytes.size() / 2));
         Step().FileSystem::Write(path, bytes);
     }
-    void Sync(const std::string& path) override { Step().FileSystem::Sync(path); }
+    void Sync(const std::string& path) override {
+        // The file is opened to be flushed.
+        RefuseIfHidden(path);
+        RefuseIfDenied(path);
+        Step().FileSystem::Sync(path);
+    }
     void Rename(const std::string& from, const std::string& to) override {
         RefuseIfReadOnly();
         RefuseIfHidden(from);
@@ -374,6 +379,44 @@ TEST_F(SaveStoreTest, AFileInAFolderThatThePlayerMayNotOpenCostsOnlyTheSavesAndI
     Reopen();
     EXPECT_EQ(Money(), 3);
     EXPECT_EQ(store->Load("money", 0, "Saves/.Player.damaged-1"), 2);
+}
+
+TEST_F(SaveStoreTest, AFileOrFolderClosedToThePlayerWhileTheGamePlaysCostsNothingOnceItIsGivenBack) {
+    struct Case {
+        const char* name;
+        std::function<void()> close;
+        /// Whether saves wait until it is given back.
+        bool failing;
+    };
+    const Case cases[] = {
+        {"its folder", [&] { disk->hiddenFolder = files.FullPath("Saves"); }, true},
+        {"the file", [&] { disk->Deny(files.FullPath(kFile)); }, false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        files.DeleteEverything();
+        Reopen();
+        store->Save("stars", 5, kFile);
+        SaveMoney(1);
+        row.close();
+
+        EXPECT_EQ(store->Load("stars", 0, kFile), 5);
+        SaveMoney(2);
+        EXPECT_EQ(Money(), 2);
+        EXPECT_EQ(store->IsFailing(), row.failing);
+        EXPECT_EQ(TakeLogged("Could not save 'Saves/Player', and will try again"), row.failing ? 1 : 0);
+        // A pause or a quit in the meantime.
+        EXPECT_NO_THROW(store->Flush());
+
+        disk->hiddenFolder.clear();
+        disk->AllowAll();
+        store->Retry();
+        EXPECT_FALSE(store->IsFailing());
+        Reopen();
+        EXPECT_EQ(Money(), 2);
+        EXPECT_EQ(store->Load("stars", 0, kFile), 5);
+        EXPECT_FALSE(files.FileExists("Saves/.Player.damaged-1"));
+    }
 }
 
 TEST_F(SaveStoreTest, ASpareThatMayNotBeWrittenOrHasOtherNamesIsReplacedAndNoOtherNameChanges) {
