@@ -332,7 +332,9 @@ std::optional<std::string> SaveFile::RestoreSpare(Content content, const SaveFor
         return std::nullopt;
     }
     try {
-        _files.WriteText(_path, *bytes);
+        // Through a draft of its own, so that no other name of what lies under the draft's name changes with it.
+        PutInPlace(_files.FullPath(_path), *bytes);
+        _needsFlush = true;
     } catch (const StorageError& error) {
         // The game goes on from the copy, which stays the spare, and the file is written at its next save.
         Log::Warning("Save file '{}' cannot be put back from its last good copy yet: {}", _path, error.what());
@@ -435,13 +437,7 @@ void SaveFile::ReplaceOnce(std::string_view bytes, bool renewSpare) {
             disk.Rename(draft, file);
         }
     } catch (const StorageError&) {
-        try {
-            if (disk.Stamp(staged).kind == FileStamp::Kind::File) {
-                disk.Remove(staged);
-            }
-        } catch (const StorageError&) { // NOLINT(bugprone-empty-catch)
-            // The failure that matters is the first.
-        }
+        ClearDraft(staged);
         throw;
     }
     _needsFlush = true;
@@ -475,6 +471,28 @@ std::string SaveFile::WriteSpare(const std::string& spare, const std::string& dr
     }
     WriteDraft(draft, bytes);
     return draft;
+}
+
+void SaveFile::PutInPlace(const std::string& file, std::string_view bytes) {
+    const std::string draft = HelperPath(file, "new");
+    try {
+        WriteDraft(draft, bytes);
+        _files.Disk().Rename(draft, file);
+    } catch (const StorageError&) {
+        ClearDraft(draft);
+        throw;
+    }
+}
+
+void SaveFile::ClearDraft(const std::string& draft) {
+    // A full disk must not fill up with the drafts of the saves that it refused.
+    try {
+        if (_files.Disk().Stamp(draft).kind == FileStamp::Kind::File) {
+            _files.Disk().Remove(draft);
+        }
+    } catch (const StorageError&) { // NOLINT(bugprone-empty-catch)
+        // The failure that matters is the first.
+    }
 }
 
 void SaveFile::WriteDraft(const std::string& draft, std::string_view bytes) {

@@ -91,6 +91,10 @@ private:
     /// Writes the bytes as the spare, in place when the spare allows it, else as a fresh draft. Returns the path
     /// written.
     std::string WriteSpare(const std::string& spare, const std::string& draft, std::string_view bytes);
+    /// Writes the bytes to a fresh draft and renames it to `file`, leaving no draft behind when that fails.
+    void PutInPlace(const std::string& file, std::string_view bytes);
+    /// Removes a draft that a failed save left, if it can.
+    void ClearDraft(const std::string& draft);
     /// Writes a draft as a file of its own, never through a hard link.
     void WriteDraft(const std::string& draft, std::string_view bytes);
 

@@ -419,6 +419,41 @@ TEST_F(SaveStoreTest, AFileOrFolderClosedToThePlayerWhileTheGamePlaysCostsNothin
     }
 }
 
+TEST_F(SaveStoreTest, PuttingBackTheLastGoodCopyGetsPastADraftThatHasOtherNamesOrMayNotBeWritten) {
+    const std::string draft = "Saves/.Player.new";
+    const std::pair<const char*, std::function<void()>> drafts[] = {
+        {"a hard-link backup",
+         [&] {
+             files.WriteText("Saves/Backup", "precious");
+             std::filesystem::create_hard_link(files.FullPath("Saves/Backup"), files.FullPath(draft));
+         }},
+        {"one that may not be written",
+         [&] {
+             files.WriteText(draft, "");
+             disk->Deny(files.FullPath(draft));
+         }},
+    };
+    for (const auto& [name, leave] : drafts) {
+        SCOPED_TRACE(name);
+        files.DeleteEverything();
+        disk->AllowAll();
+        Reopen();
+        SaveMoney(1);
+        SaveMoney(2);
+        files.Delete(kFile);
+        leave();
+        Reopen();
+
+        EXPECT_EQ(Money(), 1);
+        EXPECT_EQ(TakeLogged("'Saves/Player' is missing. Its last good copy is back."), 1);
+        EXPECT_TRUE(files.FileExists(kFile));
+        EXPECT_EQ(files.Disk().Stamp(files.FullPath(kFile)).links, 1);
+        if (files.FileExists("Saves/Backup")) {
+            EXPECT_EQ(files.ReadText("Saves/Backup"), "precious");
+        }
+    }
+}
+
 TEST_F(SaveStoreTest, ASpareThatMayNotBeWrittenOrHasOtherNamesIsReplacedAndNoOtherNameChanges) {
     const std::string spare = "Saves/.Player.spare";
     const std::pair<const char*, std::function<void()>> cases[] = {
