@@ -312,23 +312,26 @@ std::optional<std::string> SaveFile::ReadOpenable(const std::string& path, std::
 
 std::optional<std::string> SaveFile::RestoreSpare(Content content, const SaveFormat* own, std::string& note) {
     const FileStamp spare = _files.Disk().Stamp(_files.FullPath(SpareOf(_path)));
-    if (spare.kind != FileStamp::Kind::File || spare.size > FileSystem::kMaxReadBytes) {
+    if (spare.kind != FileStamp::Kind::File) {
         return std::nullopt;
     }
-    std::string harm;
-    auto bytes = ReadOpenable(SpareOf(_path), harm);
-    if (!bytes) {
-        // Kept aside, so that the next save does not replace the copy that the player may yet give back.
+    std::string harm = "is too large";
+    std::optional<std::string> bytes;
+    bool denied = false;
+    if (spare.size <= FileSystem::kMaxReadBytes) {
+        harm = "is damaged";
+        bytes = ReadOpenable(SpareOf(_path), harm);
+        denied = !bytes;
+    }
+    if (!bytes || !IsSound(*bytes, content, own)) {
+        // Kept aside, so that the next save does not replace a copy that the player may yet give back.
         std::string kept;
         try {
             kept = fmt::format("is kept as '{}'", MoveAside(SpareOf(_path)));
         } catch (const StorageError& error) {
             kept = fmt::format("stays where it is, since it cannot be moved aside ({})", error.what());
         }
-        note = fmt::format(" Its last good copy {} and {}. {}", harm, kept, AccessHint());
-        return std::nullopt;
-    }
-    if (!IsSound(*bytes, content, own)) {
+        note = fmt::format(" Its last good copy {} and {}.{}", harm, kept, denied ? " " + AccessHint() : "");
         return std::nullopt;
     }
     try {

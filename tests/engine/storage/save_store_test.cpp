@@ -282,6 +282,37 @@ TEST_F(SaveStoreTest, ADamagedFileOnADiskThatTakesNoWritesGivesWayToItsLastGoodC
     }
 }
 
+TEST_F(SaveStoreTest, ADamagedSpareWithoutAGoodFileIsKeptAsideRatherThanWrittenOver) {
+    const std::string spare = "Saves/.Player.spare";
+    const std::pair<const char*, std::function<void()>> harms[] = {
+        {"missing", [&] { files.Delete(kFile); }},
+        {"damaged", [&] { files.WriteText(kFile, "cut"); }},
+        {"not to be opened", [&] { disk->Deny(files.FullPath(kFile)); }},
+    };
+    for (const auto& [name, harm] : harms) {
+        SCOPED_TRACE(name);
+        files.DeleteEverything();
+        disk->AllowAll();
+        Reopen();
+        SaveMoney(1);
+        SaveMoney(2);
+        const std::string damaged = files.ReadText(spare).substr(0, 20);
+        files.WriteText(spare, damaged);
+        harm();
+        Reopen();
+
+        EXPECT_EQ(Money(), -1);
+        EXPECT_EQ(TakeLogged("Its last good copy is damaged and is kept as 'Saves/.Player.damaged-"), 1);
+        SaveMoney(3);
+        Reopen();
+        EXPECT_EQ(Money(), 3);
+        Files plain(data.Path());
+        const std::string kept = plain.ReadText(
+            fmt::format("Saves/.Player.damaged-{}", files.FileExists("Saves/.Player.damaged-2") ? 2 : 1));
+        EXPECT_EQ(kept, damaged);
+    }
+}
+
 TEST_F(SaveStoreTest, AFileThatThePlayerMayNotOpenIsKeptAsideAndTheOtherCopyIsRead) {
     const std::string spare = "Saves/.Player.spare";
     struct Case {
@@ -603,18 +634,21 @@ TEST_F(SaveStoreTest, AKillAtAnyStepOfASaveLeavesTheOldOrTheNewContent) {
          }},
         {"a spare that may not be written", [&] { disk->Deny(spare); }},
     };
-    for (const auto& [name, prepare] : spares) {
-        SCOPED_TRACE(name);
-        BreakEveryStep(
-            BreakingDisk::Break::Kill,
-            [&] {
-                disk->AllowAll();
-                SaveMoney(99);
-                SaveMoney(100);
-                prepare();
-            },
-            [&] { SaveMoney(2); },
-            [&](bool completed) { EXPECT_THAT(Money(), testing::AnyOf(2, completed ? 2 : 100)); });
+    for (const bool canSwap : {true, false}) {
+        for (const auto& [name, prepare] : spares) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, canSwap ? "swapping" : "renaming"));
+            disk->canSwap = canSwap;
+            BreakEveryStep(
+                BreakingDisk::Break::Kill,
+                [&] {
+                    disk->AllowAll();
+                    SaveMoney(99);
+                    SaveMoney(100);
+                    prepare();
+                },
+                [&] { SaveMoney(2); },
+                [&](bool completed) { EXPECT_THAT(Money(), testing::AnyOf(2, completed ? 2 : 100)); });
+        }
     }
 }
 
