@@ -263,6 +263,7 @@ bool SaveFile::Commit(std::string_view bytes, bool renewSpare, const SaveFormat&
 
 std::optional<std::string> SaveFile::ReadSoundBytes(Content content, const SaveFormat* own) {
     _damagedInPlace = false;
+    _spareInPlace = false;
     MoveAsideStrangers({SpareOf(_path), HelperPath(_path, "new")}, true);
     const FileStamp stamp = _files.Disk().Stamp(_files.FullPath(_path));
     std::string note;
@@ -330,6 +331,7 @@ std::optional<std::string> SaveFile::RestoreSpare(Content content, const SaveFor
             kept = fmt::format("is kept as '{}'", MoveAside(SpareOf(_path)));
         } catch (const StorageError& error) {
             kept = fmt::format("stays where it is, since it cannot be moved aside ({})", error.what());
+            _spareInPlace = true;
         }
         note = fmt::format(" Its last good copy {} and {}.{}", harm, kept, denied ? " " + AccessHint() : "");
         return std::nullopt;
@@ -421,6 +423,14 @@ void SaveFile::ReplaceOnce(std::string_view bytes, bool renewSpare) {
             Log::Info("Save file '{}' is damaged, and now kept as '{}'.", _path, MoveAside(_path));
         }
         _damagedInPlace = false;
+    }
+    if (_spareInPlace) {
+        // Else this save would write over a copy that the player may yet give back.
+        if (disk.Stamp(spare).kind != FileStamp::Kind::Missing) {
+            Log::Info("Save file '{}' has a last good copy that is no good, now kept as '{}'.", _path,
+                      MoveAside(SpareOf(_path)));
+        }
+        _spareInPlace = false;
     }
     const FileStamp::Kind existing = disk.Stamp(file).kind;
     if (existing == FileStamp::Kind::Missing) {

@@ -109,6 +109,8 @@ private:
     bool _needsFlush = false;
     /// A damaged file that the disk would not let be moved aside when it was read.
     bool _damagedInPlace = false;
+    /// The same of a spare that was needed and was no good.
+    bool _spareInPlace = false;
     /// Whether something in the way that the disk would not let be moved has been reported.
     bool _reportedStuck = false;
     /// Whether a folder that this user may not look into has been reported.

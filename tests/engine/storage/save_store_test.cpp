@@ -354,6 +354,13 @@ TEST_F(SaveStoreTest, AFileThatThePlayerMayNotOpenIsKeptAsideAndTheOtherCopyIsRe
          -1,
          "has no good copy. It is kept as 'Saves/.Player.damaged-1'. " + hint +
              ". Its last good copy cannot be opened"},
+        {"both on a read-only disk",
+         {kFile, spare},
+         false,
+         true,
+         -1,
+         "Its last good copy cannot be opened (Could not open '" + files.FullPath(spare) +
+             "': Permission denied) and stays where it is, since it cannot be moved aside (Read-only file system)"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
