@@ -133,6 +133,14 @@ protected:
         store.emplace(files);
         store->defaultSettings = kSecret;
     }
+    /// Starts afresh with a file that holds 2 and a spare that holds 1.
+    void SaveTwice() {
+        files.DeleteEverything();
+        disk->AllowAll();
+        Reopen();
+        SaveMoney(1);
+        SaveMoney(2);
+    }
     int Money() { return store->Load("money", -1, kFile); }
     void SaveMoney(int money) { store->Save("money", money, kFile); }
 
@@ -291,11 +299,7 @@ TEST_F(SaveStoreTest, ADamagedSpareWithoutAGoodFileIsKeptAsideRatherThanWrittenO
     };
     for (const auto& [name, harm] : harms) {
         SCOPED_TRACE(name);
-        files.DeleteEverything();
-        disk->AllowAll();
-        Reopen();
-        SaveMoney(1);
-        SaveMoney(2);
+        SaveTwice();
         const std::string damaged = files.ReadText(spare).substr(0, 20);
         files.WriteText(spare, damaged);
         harm();
@@ -364,11 +368,7 @@ TEST_F(SaveStoreTest, AFileThatThePlayerMayNotOpenIsKeptAsideAndTheOtherCopyIsRe
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        files.DeleteEverything();
-        disk->AllowAll();
-        Reopen();
-        SaveMoney(1);
-        SaveMoney(2);
+        SaveTwice();
         if (row.missing) {
             files.Delete(kFile);
         }
@@ -473,11 +473,7 @@ TEST_F(SaveStoreTest, PuttingBackTheLastGoodCopyGetsPastADraftThatHasOtherNamesO
     };
     for (const auto& [name, leave] : drafts) {
         SCOPED_TRACE(name);
-        files.DeleteEverything();
-        disk->AllowAll();
-        Reopen();
-        SaveMoney(1);
-        SaveMoney(2);
+        SaveTwice();
         files.Delete(kFile);
         leave();
         Reopen();
