@@ -420,14 +420,15 @@ void SaveFile::ReplaceOnce(std::string_view bytes, bool renewSpare) {
     if (_damagedInPlace) {
         // Else the swap below would make the damaged file the spare.
         if (disk.Stamp(file).kind != FileStamp::Kind::Missing) {
-            Log::Info("Save file '{}' is damaged, and now kept as '{}'.", _path, MoveAside(_path));
+            Log::Info("Save file '{}', which the game could not use when it read it, is now kept as '{}'.", _path,
+                      MoveAside(_path));
         }
         _damagedInPlace = false;
     }
     if (_spareInPlace) {
         // Else this save would write over a copy that the player may yet give back.
         if (disk.Stamp(spare).kind != FileStamp::Kind::Missing) {
-            Log::Info("Save file '{}' has a last good copy that is no good, now kept as '{}'.", _path,
+            Log::Info("Save file '{}' has its last good copy, which the game could not use, now kept as '{}'.", _path,
                       MoveAside(SpareOf(_path)));
         }
         _spareInPlace = false;
