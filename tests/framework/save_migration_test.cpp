@@ -80,6 +80,18 @@ TEST_F(SaveMigrationTest, PlainFilesOfVersionZeroAreEncryptedAndRenamed) {
     }
 }
 
+TEST_F(SaveMigrationTest, ThePlainDefaultFileBesideTheFolderIsEncryptedToo) {
+    LeavePlainFiles({{"PersistData", 3}});
+    data.Write(std::string(SaveStore::kDefaultFile), R"({"amount":7})");
+    Restart();
+
+    EXPECT_EQ(Store().Load("amount", -1), 7);
+    EXPECT_THAT(data.Read(std::string(SaveStore::kDefaultFile)), Not(HasSubstr("amount")));
+    EXPECT_EQ(AmountIn("PersistData"), 3);
+    Restart();
+    EXPECT_EQ(Store().Load("amount", -1), 7);
+}
+
 TEST_F(SaveMigrationTest, OtherNamesStayAndTheirVersionIsRecorded) {
     const std::pair<std::string, int> cases[] = {
         {"V1_Inventory", 1}, {"Inventory", 1}, {"V2_Inventory", 2}, {"V99999999999_Inventory", 1}};
@@ -156,6 +168,7 @@ TEST_F(SaveMigrationTest, ARunCutShortAtAnyPointIsFinishedByTheNext) {
         for (int allowed = 0; wasCutShort; ++allowed) {
             SCOPED_TRACE(fmt::format("{} changes, old migration file: {}", allowed, hasOldMigrationFile));
             LeavePlainFiles({{"Album", 1}, {"V0_Inventory", 2}, {"V0_Others", 3}});
+            data.Write(std::string(SaveStore::kDefaultFile), R"({"amount":4})");
             if (hasOldMigrationFile) {
                 data.Write(kMigrationFile, R"({"FileVersion":0})");
             }
@@ -172,6 +185,7 @@ TEST_F(SaveMigrationTest, ARunCutShortAtAnyPointIsFinishedByTheNext) {
             EXPECT_EQ(AmountIn("Album"), 1);
             EXPECT_EQ(AmountIn("V1_Inventory"), 2);
             EXPECT_EQ(AmountIn("V1_Others"), 3);
+            EXPECT_EQ(Store().Load("amount", -1), 4);
         }
     }
     host.Kill();

@@ -8,7 +8,8 @@ namespace Engine {
 class App;
 class SaveStore;
 
-/// Small texts by key, in one plain file of the data folder. A change is written at once; failures throw
+/// Small texts by key, in one plain file of the data folder, kept as the `SaveStore` keeps its files. A change is
+/// written at once; one that the disk refuses waits and is tried again, and what cannot be read at all throws
 /// `StorageError`.
 class Preferences {
 public:

@@ -78,7 +78,10 @@ void SaveFile::MoveTo(std::string path) {
 }
 
 void SaveFile::Flush() {
-    if (_needsFlush) {
+    if (!_needsFlush) {
+        return;
+    }
+    try {
         // Until the system has recorded the last swap, either of the two may come up as the file.
         for (const std::string& path : {_path, SpareOf(_path)}) {
             if (_files.FileExists(path)) {
@@ -86,6 +89,10 @@ void SaveFile::Flush() {
             }
         }
         _needsFlush = false;
+    } catch (const StorageError& error) {
+        // A file or folder that the player has closed since cannot be opened to be flushed. The save is with the
+        // system all the same, and the next flush tries again.
+        Log::Warning("Save file '{}' may not be on the disk itself yet: {}", _path, error.what());
     }
 }
 
@@ -147,6 +154,10 @@ SaveFile::Keys& SaveFile::CurrentKeys(const SaveFormat& format) {
     try {
         return KeysOnDisk(format);
     } catch (const AccessDenied& error) {
+        if (_keys && _keys->settings == format.Settings()) {
+            // The folder was closed after the file was read: the game plays on from what it read, and its saves wait.
+            return *_keys;
+        }
         // A folder that this user may not look into. The game plays on without the file, which stays as it is until a
         // save can move it aside.
         if (!std::exchange(_reportedDenied, true)) {
@@ -244,6 +255,7 @@ bool SaveFile::Commit(std::string_view bytes, bool renewSpare, const SaveFormat&
 
 std::optional<std::string> SaveFile::ReadSoundBytes(Content content, const SaveFormat* own) {
     _damagedInPlace = false;
+    _spareInPlace = false;
     MoveAsideStrangers({SpareOf(_path), HelperPath(_path, "new")}, true);
     const FileStamp stamp = _files.Disk().Stamp(_files.FullPath(_path));
     std::string note;
@@ -293,27 +305,33 @@ std::optional<std::string> SaveFile::ReadOpenable(const std::string& path, std::
 
 std::optional<std::string> SaveFile::RestoreSpare(Content content, const SaveFormat* own, std::string& note) {
     const FileStamp spare = _files.Disk().Stamp(_files.FullPath(SpareOf(_path)));
-    if (spare.kind != FileStamp::Kind::File || spare.size > FileSystem::kMaxReadBytes) {
+    if (spare.kind != FileStamp::Kind::File) {
         return std::nullopt;
     }
-    std::string harm;
-    auto bytes = ReadOpenable(SpareOf(_path), harm);
-    if (!bytes) {
-        // Kept aside, so that the next save does not replace the copy that the player may yet give back.
+    std::string harm = "is too large";
+    std::optional<std::string> bytes;
+    bool denied = false;
+    if (spare.size <= FileSystem::kMaxReadBytes) {
+        harm = "is damaged";
+        bytes = ReadOpenable(SpareOf(_path), harm);
+        denied = !bytes;
+    }
+    if (!bytes || !IsSound(*bytes, content, own)) {
+        // Kept aside, so that the next save does not replace a copy that the player may yet give back.
         std::string kept;
         try {
             kept = fmt::format("is kept as '{}'", MoveAside(SpareOf(_path)));
         } catch (const StorageError& error) {
             kept = fmt::format("stays where it is, since it cannot be moved aside ({})", error.what());
+            _spareInPlace = true;
         }
-        note = fmt::format(" Its last good copy {} and {}. {}", harm, kept, AccessHint());
-        return std::nullopt;
-    }
-    if (!IsSound(*bytes, content, own)) {
+        note = fmt::format(" Its last good copy {} and {}.{}", harm, kept, denied ? " " + AccessHint() : "");
         return std::nullopt;
     }
     try {
-        _files.WriteText(_path, *bytes);
+        // Through a draft of its own, so that no other name of what lies under the draft's name changes with it.
+        PutInPlace(_files.FullPath(_path), *bytes);
+        _needsFlush = true;
     } catch (const StorageError& error) {
         // The game goes on from the copy, which stays the spare, and the file is written at its next save.
         Log::Warning("Save file '{}' cannot be put back from its last good copy yet: {}", _path, error.what());
@@ -394,9 +412,18 @@ void SaveFile::ReplaceOnce(std::string_view bytes, bool renewSpare) {
     if (_damagedInPlace) {
         // Else the swap below would make the damaged file the spare.
         if (disk.Stamp(file).kind != FileStamp::Kind::Missing) {
-            Log::Info("Save file '{}' is damaged, and now kept as '{}'.", _path, MoveAside(_path));
+            Log::Info("Save file '{}', which the game could not use when it read it, is now kept as '{}'.", _path,
+                      MoveAside(_path));
         }
         _damagedInPlace = false;
+    }
+    if (_spareInPlace) {
+        // Else this save would write over a copy that the player may yet give back.
+        if (disk.Stamp(spare).kind != FileStamp::Kind::Missing) {
+            Log::Info("Save file '{}' has its last good copy, which the game could not use, now kept as '{}'.", _path,
+                      MoveAside(SpareOf(_path)));
+        }
+        _spareInPlace = false;
     }
     const FileStamp::Kind existing = disk.Stamp(file).kind;
     if (existing == FileStamp::Kind::Missing) {
@@ -416,13 +443,7 @@ void SaveFile::ReplaceOnce(std::string_view bytes, bool renewSpare) {
             disk.Rename(draft, file);
         }
     } catch (const StorageError&) {
-        try {
-            if (disk.Stamp(staged).kind == FileStamp::Kind::File) {
-                disk.Remove(staged);
-            }
-        } catch (const StorageError&) { // NOLINT(bugprone-empty-catch)
-            // The failure that matters is the first.
-        }
+        ClearDraft(staged);
         throw;
     }
     _needsFlush = true;
@@ -456,6 +477,28 @@ std::string SaveFile::WriteSpare(const std::string& spare, const std::string& dr
     }
     WriteDraft(draft, bytes);
     return draft;
+}
+
+void SaveFile::PutInPlace(const std::string& file, std::string_view bytes) {
+    const std::string draft = HelperPath(file, "new");
+    try {
+        WriteDraft(draft, bytes);
+        _files.Disk().Rename(draft, file);
+    } catch (const StorageError&) {
+        ClearDraft(draft);
+        throw;
+    }
+}
+
+void SaveFile::ClearDraft(const std::string& draft) {
+    // A full disk must not fill up with the drafts of the saves that it refused.
+    try {
+        if (_files.Disk().Stamp(draft).kind == FileStamp::Kind::File) {
+            _files.Disk().Remove(draft);
+        }
+    } catch (const StorageError&) { // NOLINT(bugprone-empty-catch)
+        // The failure that matters is the first.
+    }
 }
 
 void SaveFile::WriteDraft(const std::string& draft, std::string_view bytes) {

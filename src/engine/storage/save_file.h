@@ -36,7 +36,8 @@ public:
 
     /// Moves the file, with its spare and what waits for the disk, to a path that is free, and goes by that path.
     void MoveTo(std::string path);
-    /// Waits until what was saved is on the disk itself.
+    /// Waits until what was saved is on the disk itself. What cannot be opened to be flushed is a warning, and is
+    /// flushed at the next call.
     void Flush();
 
     /// Whether changes are waiting for the disk to take them.
@@ -90,6 +91,10 @@ private:
     /// Writes the bytes as the spare, in place when the spare allows it, else as a fresh draft. Returns the path
     /// written.
     std::string WriteSpare(const std::string& spare, const std::string& draft, std::string_view bytes);
+    /// Writes the bytes to a fresh draft and renames it to `file`, leaving no draft behind when that fails.
+    void PutInPlace(const std::string& file, std::string_view bytes);
+    /// Removes a draft that a failed save left, if it can.
+    void ClearDraft(const std::string& draft);
     /// Writes a draft as a file of its own, never through a hard link.
     void WriteDraft(const std::string& draft, std::string_view bytes);
 
@@ -104,6 +109,8 @@ private:
     bool _needsFlush = false;
     /// A damaged file that the disk would not let be moved aside when it was read.
     bool _damagedInPlace = false;
+    /// The same of a spare that was needed and was no good.
+    bool _spareInPlace = false;
     /// Whether something in the way that the disk would not let be moved has been reported.
     bool _reportedStuck = false;
     /// Whether a folder that this user may not look into has been reported.

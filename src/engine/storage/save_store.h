@@ -77,7 +77,8 @@ public:
     /// Throws when `from` is missing or `to` exists. What waits for the disk goes with the file.
     void RenameFile(std::string_view from, std::string_view to);
 
-    /// Waits until every save is on the disk itself, and so safe from a power cut too.
+    /// Waits until every save is on the disk itself, and so safe from a power cut too. A file that cannot be opened to
+    /// be flushed (the player closed it or its folder) is a warning, and is flushed at the next call.
     void Flush();
 
     /// Whether saves wait for the disk to take them, which the player is told.

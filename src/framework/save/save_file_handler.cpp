@@ -81,6 +81,10 @@ private:
         for (const std::string& name : names) {
             _plainFilesRemain |= !EncryptFile(_settings.AppendFilePath(name));
         }
+        // An old build kept its keys without a file of their own in the store's default file, beside the folder.
+        if (_store.FileExists(SaveStore::kDefaultFile)) {
+            _plainFilesRemain |= !EncryptFile(std::string(SaveStore::kDefaultFile));
+        }
         if (hasMigrationFile && !_plainFilesRemain) {
             EncryptFile(_filePath);
         }

@@ -70,7 +70,12 @@ public:
         Step().FileSystem::Write(path, bytes.substr(0, bytes.size() / 2));
         Step().FileSystem::Write(path, bytes);
     }
-    void Sync(const std::string& path) override { Step().FileSystem::Sync(path); }
+    void Sync(const std::string& path) override {
+        // The file is opened to be flushed.
+        RefuseIfHidden(path);
+        RefuseIfDenied(path);
+        Step().FileSystem::Sync(path);
+    }
     void Rename(const std::string& from, const std::string& to) override {
         RefuseIfReadOnly();
         RefuseIfHidden(from);
@@ -127,6 +132,14 @@ protected:
     void Reopen() {
         store.emplace(files);
         store->defaultSettings = kSecret;
+    }
+    /// Starts afresh with a file that holds 2 and a spare that holds 1.
+    void SaveTwice() {
+        files.DeleteEverything();
+        disk->AllowAll();
+        Reopen();
+        SaveMoney(1);
+        SaveMoney(2);
     }
     int Money() { return store->Load("money", -1, kFile); }
     void SaveMoney(int money) { store->Save("money", money, kFile); }
@@ -277,6 +290,33 @@ TEST_F(SaveStoreTest, ADamagedFileOnADiskThatTakesNoWritesGivesWayToItsLastGoodC
     }
 }
 
+TEST_F(SaveStoreTest, ADamagedSpareWithoutAGoodFileIsKeptAsideRatherThanWrittenOver) {
+    const std::string spare = "Saves/.Player.spare";
+    const std::pair<const char*, std::function<void()>> harms[] = {
+        {"missing", [&] { files.Delete(kFile); }},
+        {"damaged", [&] { files.WriteText(kFile, "cut"); }},
+        {"not to be opened", [&] { disk->Deny(files.FullPath(kFile)); }},
+    };
+    for (const auto& [name, harm] : harms) {
+        SCOPED_TRACE(name);
+        SaveTwice();
+        const std::string damaged = files.ReadText(spare).substr(0, 20);
+        files.WriteText(spare, damaged);
+        harm();
+        Reopen();
+
+        EXPECT_EQ(Money(), -1);
+        EXPECT_EQ(TakeLogged("Its last good copy is damaged and is kept as 'Saves/.Player.damaged-"), 1);
+        SaveMoney(3);
+        Reopen();
+        EXPECT_EQ(Money(), 3);
+        Files plain(data.Path());
+        const std::string kept = plain.ReadText(
+            fmt::format("Saves/.Player.damaged-{}", files.FileExists("Saves/.Player.damaged-2") ? 2 : 1));
+        EXPECT_EQ(kept, damaged);
+    }
+}
+
 TEST_F(SaveStoreTest, AFileThatThePlayerMayNotOpenIsKeptAsideAndTheOtherCopyIsRead) {
     const std::string spare = "Saves/.Player.spare";
     struct Case {
@@ -318,14 +358,17 @@ TEST_F(SaveStoreTest, AFileThatThePlayerMayNotOpenIsKeptAsideAndTheOtherCopyIsRe
          -1,
          "has no good copy. It is kept as 'Saves/.Player.damaged-1'. " + hint +
              ". Its last good copy cannot be opened"},
+        {"both on a read-only disk",
+         {kFile, spare},
+         false,
+         true,
+         -1,
+         "Its last good copy cannot be opened (Could not open '" + files.FullPath(spare) +
+             "': Permission denied) and stays where it is, since it cannot be moved aside (Read-only file system)"},
     };
     for (const Case& row : cases) {
         SCOPED_TRACE(row.name);
-        files.DeleteEverything();
-        disk->AllowAll();
-        Reopen();
-        SaveMoney(1);
-        SaveMoney(2);
+        SaveTwice();
         if (row.missing) {
             files.Delete(kFile);
         }
@@ -374,6 +417,75 @@ TEST_F(SaveStoreTest, AFileInAFolderThatThePlayerMayNotOpenCostsOnlyTheSavesAndI
     Reopen();
     EXPECT_EQ(Money(), 3);
     EXPECT_EQ(store->Load("money", 0, "Saves/.Player.damaged-1"), 2);
+}
+
+TEST_F(SaveStoreTest, AFileOrFolderClosedToThePlayerWhileTheGamePlaysCostsNothingOnceItIsGivenBack) {
+    struct Case {
+        const char* name;
+        std::function<void()> close;
+        /// Whether saves wait until it is given back.
+        bool failing;
+    };
+    const Case cases[] = {
+        {"its folder", [&] { disk->hiddenFolder = files.FullPath("Saves"); }, true},
+        {"the file", [&] { disk->Deny(files.FullPath(kFile)); }, false},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        files.DeleteEverything();
+        Reopen();
+        store->Save("stars", 5, kFile);
+        SaveMoney(1);
+        row.close();
+
+        EXPECT_EQ(store->Load("stars", 0, kFile), 5);
+        SaveMoney(2);
+        EXPECT_EQ(Money(), 2);
+        EXPECT_EQ(store->IsFailing(), row.failing);
+        EXPECT_EQ(TakeLogged("Could not save 'Saves/Player', and will try again"), row.failing ? 1 : 0);
+        // A pause or a quit in the meantime.
+        EXPECT_NO_THROW(store->Flush());
+
+        disk->hiddenFolder.clear();
+        disk->AllowAll();
+        store->Retry();
+        EXPECT_FALSE(store->IsFailing());
+        Reopen();
+        EXPECT_EQ(Money(), 2);
+        EXPECT_EQ(store->Load("stars", 0, kFile), 5);
+        EXPECT_FALSE(files.FileExists("Saves/.Player.damaged-1"));
+    }
+}
+
+TEST_F(SaveStoreTest, PuttingBackTheLastGoodCopyGetsPastADraftThatHasOtherNamesOrMayNotBeWritten) {
+    const std::string draft = "Saves/.Player.new";
+    const std::pair<const char*, std::function<void()>> drafts[] = {
+        {"a hard-link backup",
+         [&] {
+             files.WriteText("Saves/Backup", "precious");
+             std::filesystem::create_hard_link(files.FullPath("Saves/Backup"), files.FullPath(draft));
+         }},
+        {"one that may not be written",
+         [&] {
+             files.WriteText(draft, "");
+             disk->Deny(files.FullPath(draft));
+         }},
+    };
+    for (const auto& [name, leave] : drafts) {
+        SCOPED_TRACE(name);
+        SaveTwice();
+        files.Delete(kFile);
+        leave();
+        Reopen();
+
+        EXPECT_EQ(Money(), 1);
+        EXPECT_EQ(TakeLogged("'Saves/Player' is missing. Its last good copy is back."), 1);
+        EXPECT_TRUE(files.FileExists(kFile));
+        EXPECT_EQ(files.Disk().Stamp(files.FullPath(kFile)).links, 1);
+        if (files.FileExists("Saves/Backup")) {
+            EXPECT_EQ(files.ReadText("Saves/Backup"), "precious");
+        }
+    }
 }
 
 TEST_F(SaveStoreTest, ASpareThatMayNotBeWrittenOrHasOtherNamesIsReplacedAndNoOtherNameChanges) {
@@ -525,18 +637,21 @@ TEST_F(SaveStoreTest, AKillAtAnyStepOfASaveLeavesTheOldOrTheNewContent) {
          }},
         {"a spare that may not be written", [&] { disk->Deny(spare); }},
     };
-    for (const auto& [name, prepare] : spares) {
-        SCOPED_TRACE(name);
-        BreakEveryStep(
-            BreakingDisk::Break::Kill,
-            [&] {
-                disk->AllowAll();
-                SaveMoney(99);
-                SaveMoney(100);
-                prepare();
-            },
-            [&] { SaveMoney(2); },
-            [&](bool completed) { EXPECT_THAT(Money(), testing::AnyOf(2, completed ? 2 : 100)); });
+    for (const bool canSwap : {true, false}) {
+        for (const auto& [name, prepare] : spares) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, canSwap ? "swapping" : "renaming"));
+            disk->canSwap = canSwap;
+            BreakEveryStep(
+                BreakingDisk::Break::Kill,
+                [&] {
+                    disk->AllowAll();
+                    SaveMoney(99);
+                    SaveMoney(100);
+                    prepare();
+                },
+                [&] { SaveMoney(2); },
+                [&](bool completed) { EXPECT_THAT(Money(), testing::AnyOf(2, completed ? 2 : 100)); });
+        }
     }
 }
 
