@@ -59,8 +59,9 @@ void Files::WriteText(std::string_view path, std::string_view text) {
     if (_disk->Stamp(target).kind == Kind::Folder) {
         MoveAside(path, "a folder", "file");
     }
-    // The draft is this file's own scratch: whatever else lies under its name is cleared, never written through.
-    if (const Kind kind = _disk->Stamp(staged).kind; kind != Kind::File && kind != Kind::Missing) {
+    // The draft is this file's own scratch: whatever lies under its name is cleared, never written through. A file
+    // there is what a killed write left, or a hard link to a backup, or one that another user owns.
+    if (_disk->Stamp(staged).kind != Kind::Missing) {
         _disk->Remove(staged);
     }
     try {

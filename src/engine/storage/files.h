@@ -38,7 +38,8 @@ public:
     /// Replaces the file atomically, making its folder if need be, and returns once it is on the disk.
     /// That wait is too long for something that happens all through play: use `SaveStore` there.
     /// A folder in the file's place is logged and moved to `.Name.damaged-N`, as is what `CreateFolder` moves; a
-    /// failed write leaves no draft.
+    /// failed write leaves no draft. A draft in the way (a hard link to a backup, another user's file) is deleted,
+    /// never written through.
     void WriteText(std::string_view path, std::string_view text);
 
     /// Makes a folder and those on its way. Anything else in the place of one of them (a file, a link that leads to no

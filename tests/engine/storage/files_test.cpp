@@ -4,11 +4,13 @@
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/storage/assets.h"
 #include "engine/storage/preferences.h"
 #include "engine/storage/save_store.h"
 #include "tests/support/app_test.h"
+#include "tests/support/refusing_disk.h"
 
 namespace Engine {
 namespace {
@@ -135,6 +137,25 @@ TEST_F(FilesTest, AFolderInAFilesPlaceGoesAsideAndAPipeIsNeitherReadNorWaitedFor
     EXPECT_THAT([&] { files.ReadText("a/pipe"); }, ThrowsMessage<StorageError>(HasSubstr("it is not a file")));
     files.WriteText("a/pipe", "text");
     EXPECT_EQ(files.ReadText("a/pipe"), "text");
+}
+
+TEST_F(FilesTest, ADraftLeftUnderItsNameIsNeitherWrittenThroughNorInTheWay) {
+    Testing::RefusingDisk& disk = Testing::RefusingDisk::Install();
+    Files& files = Files::Current();
+    files.WriteText("backup", "kept by the player");
+    files.WriteText("locked", "left by another user");
+    files.CreateFolder("a");
+    ASSERT_EQ(link(files.FullPath("backup").c_str(), files.FullPath("a/.note.new").c_str()), 0);
+    files.WriteText("a/note", "first");
+    EXPECT_EQ(files.ReadText("backup"), "kept by the player");
+
+    // Another user's file, which this one may not open, also stays where the player keeps it.
+    disk.Deny(files.FullPath("locked"));
+    ASSERT_EQ(link(files.FullPath("locked").c_str(), files.FullPath("a/.other.new").c_str()), 0);
+    files.WriteText("a/other", "second");
+    EXPECT_EQ(files.ReadText("a/note"), "first");
+    EXPECT_EQ(files.ReadText("a/other"), "second");
+    EXPECT_FALSE(files.FileExists("a/.other.new"));
 }
 
 TEST_F(FilesTest, PreferencesSurviveARestart) {
