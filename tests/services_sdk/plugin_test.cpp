@@ -10,6 +10,7 @@
 #include "services_sdk/plugin/tandril_editor_wrapper.h"
 #include "services_sdk/plugin/tandril_web_gl_wrapper.h"
 #include "tests/services_sdk/sdk_test.h"
+#include "tests/support/full_disk.h"
 #include "tests/support/refusing_disk.h"
 
 namespace TandrilSDK {
@@ -90,6 +91,24 @@ TEST_F(PluginTest, AnInstallationThatCannotBeReadIsKeptAsideAndNeverWrittenOver)
     EXPECT_EQ(data.Read(file), installation);
     // Lets the game's own saves through as it quits.
     disk.readOnly = false;
+}
+
+TEST_F(PluginTest, AFirstRunOnAFullDiskKeepsItsAdvertisingIdOnceThereIsRoom) {
+    const auto full = Testing::FullDisk::Install();
+    *full = true;
+    ASSERT_TRUE(Launch());
+    const Json advertisingId = Payloads("/user/open").back()["gpsAdId"];
+    ASSERT_TRUE(advertisingId.AsString());
+    RunFor(2s);
+    EXPECT_EQ(TakeLogged("Could not save the plugin's installation, and will try again"), 1);
+    *full = false;
+    RunFor(1s);
+    EXPECT_EQ(TakeLogged("Saves the plugin's installation again"), 1);
+    EXPECT_EQ(Json::Parse(data.Read("Native/Installation.json"))["advertisingId"], advertisingId);
+
+    Restart();
+    ASSERT_TRUE(Launch());
+    EXPECT_EQ(Payloads("/user/open").back()["gpsAdId"], advertisingId);
 }
 
 TEST_F(PluginTest, TheConsentFormsAnswerReachesTheGameAndTheBackendAndIsAskedOnce) {

@@ -6,7 +6,7 @@
 #include "engine/json/records.h"
 #include "engine/net/http_client.h"
 #include "engine/scene/scenes.h"
-#include "engine/storage/files.h"
+#include "engine/storage/refused_writes.h"
 #include "host/stand_ins/native_dialog.h"
 
 namespace Host {
@@ -59,6 +59,21 @@ void ShowPopupView(const JavaArguments& arguments) {
     const DialogChoice accept{ButtonText(Text(arguments, 3)), [] { TellCore("OnUserConsentAction", "TOS_ACCEPT"); }};
     ShowNativeDialog(Text(arguments, 1), Text(arguments, 2), {accept}, {link(4), link(6), link(8)});
 }
+
+/// What the disk has refused of the installation file.
+class InstallationWrites final : public RefusedWrites {
+public:
+    using RefusedWrites::RefusedWrites;
+
+private:
+    void OnRefused(const StorageError& error) override {
+        Log::Warning("Could not save the plugin's installation, and will try again: {}", error.what());
+    }
+    void OnResumed() override { Log::Info("Saves the plugin's installation again."); }
+    void OnKeptAside(const std::string& path, const std::string& aside) override {
+        Log::Warning("The damaged file '{}' is now kept as '{}'.", path, aside);
+    }
+};
 
 } // namespace
 
@@ -174,40 +189,29 @@ void TandrilController::DefineDialogs(JavaProxy& controller) {
 }
 
 void TandrilController::LoadInstallation() {
-    Files& files = _app.Get<Files>();
+    const std::string path(kInstallationFile);
+    auto& writes = _app.Get<InstallationWrites>();
     try {
-        _installation = FromJsonText<Installation>(files.ReadText(kInstallationFile));
+        _installation = FromJsonText<Installation>(_app.Get<Files>().ReadText(path));
         return;
     } catch (const std::runtime_error& error) {
         // What lies there and cannot be read is the player's to give back, so it goes aside and is never written over.
         const auto* readError = dynamic_cast<const StorageError*>(&error);
-        if (const SetAside aside = files.SetAsideDamaged(kInstallationFile, readError);
+        if (const SetAside aside = writes.SetAsideDamaged(path, readError);
             aside.outcome != SetAside::Outcome::Missing) {
-            _isDamagedInPlace = aside.outcome == SetAside::Outcome::InPlace;
             Log::Warning("'{}' {} ({}), and the app counts as installed now. {}", kInstallationFile,
                          readError ? "cannot be read" : "is damaged", error.what(), aside.account);
         }
     }
     // Missing or damaged: either way the app counts as installed now.
     _installation = {.firstInstallTime = Time::UnixMicroseconds() / 1000, .advertisingId = NewGuid()};
-    if (!_isDamagedInPlace) {
+    if (!writes.IsDamagedInPlace(path)) {
         SaveInstallation();
     }
 }
 
 void TandrilController::SaveInstallation() {
-    Files& files = _app.Get<Files>();
-    try {
-        if (_isDamagedInPlace) {
-            if (const std::string kept = files.KeepAside(kInstallationFile); !kept.empty()) {
-                Log::Warning("The damaged file '{}' is now kept as '{}'.", kInstallationFile, kept);
-            }
-            _isDamagedInPlace = false;
-        }
-        files.WriteText(kInstallationFile, ToJsonText(_installation));
-    } catch (const StorageError& error) {
-        Log::Warning("{}", error.what());
-    }
+    _app.Get<InstallationWrites>().Write(std::string(kInstallationFile), ToJsonText(_installation));
 }
 
 void TandrilController::ShowConsentForm() {

@@ -55,7 +55,8 @@ private:
     void DefineDialogs(Engine::JavaProxy& controller);
 
     void LoadInstallation();
-    /// Writes nothing over a damaged file that could not be moved aside, until it can be.
+    /// Moves a damaged file that could not be moved aside before, writes nothing over it until it can be, and keeps a
+    /// text that the disk refuses to write it again every second until it gets through.
     void SaveInstallation();
     void ShowConsentForm();
     void AnswerConsent(bool consents);
@@ -64,7 +65,6 @@ private:
     Engine::App& _app;
     Engine::JavaHandle _callback;
     Installation _installation;
-    bool _isDamagedInPlace = false;
     /// There is no telling where a computer is, so only the debug setting puts the user under the GDPR.
     bool _isGdpr = false;
     std::map<std::uint64_t, UnderWay> _underWay;

@@ -1,10 +1,7 @@
 #include "services_sdk/storage/file_utils.h"
 
-#include <map>
-#include <set>
-
 #include "engine/core/app.h"
-#include "engine/storage/files.h"
+#include "engine/storage/refused_writes.h"
 #include "services_sdk/utilities/tandril_logger.h"
 
 namespace TandrilSDK::FileUtils {
@@ -14,77 +11,26 @@ std::string PathOf(FileType type) {
     return fmt::format("{}/{}", kMainFolder, kFileNames.at(static_cast<std::size_t>(type)));
 }
 
-/// What the disk has refused: the texts of the app's SDK files that it would not take, and the damaged files that it
-/// would not let be moved aside. A full disk is reported once, and not at every write.
-class Unsaved {
+/// What the disk has refused of the app's SDK files.
+class Unsaved final : public RefusedWrites {
 public:
-    explicit Unsaved(App& app) {
-        const auto retry = [this] { Retry(); };
-        app.onPause.Connect(app, retry);
-        app.onQuit.Connect(app, retry);
-        app.On(Phase::EndOfFrame, [this, &app, lastTry = 0.0]() mutable {
-            constexpr double kRetrySeconds = 1;
-            if (const double now = app.Clock().realTime; now - lastTry >= kRetrySeconds && !texts.empty()) {
-                lastTry = now;
-                Retry();
-            }
-        });
-    }
+    using RefusedWrites::RefusedWrites;
 
     static Unsaved* Find() { return App::Current().Find<Unsaved>(); }
 
-    /// Writes the file, after moving it aside if it is damaged. A refusal keeps the text for the next try.
-    bool Write(FileType type, std::string text) {
-        Files& files = Files::Current();
-        try {
-            if (damagedInPlace.contains(type)) {
-                if (const std::string aside = files.KeepAside(PathOf(type)); !aside.empty()) {
-                    TandrilLogger::LogAlways(
-                        fmt::format("The damaged file '{}' is now kept as '{}'.", PathOf(type), aside),
-                        TandrilLogType::Warning);
-                }
-                damagedInPlace.erase(type);
-            }
-            files.WriteText(PathOf(type), text);
-        } catch (const StorageError& error) {
-            texts.insert_or_assign(type, std::move(text));
-            if (!std::exchange(_failing, true)) {
-                TandrilLogger::LogAlways(fmt::format("Could not save its files, and will try again: {}", error.what()),
-                                         TandrilLogType::Warning);
-            }
-            return false;
-        }
-        texts.erase(type);
-        if (texts.empty() && std::exchange(_failing, false)) {
-            TandrilLogger::LogAlways("Saves its files again.", TandrilLogType::Info);
-        }
-        TandrilLogger::Log("Saved file " + files.FullPath(PathOf(type)));
-        return true;
-    }
-
-    /// Keeps a damaged file aside, and remembers one that the disk will not let be moved, so that nothing replaces it.
-    SetAside SetAsideDamaged(FileType type, const StorageError* readError = nullptr) {
-        SetAside aside = Files::Current().SetAsideDamaged(PathOf(type), readError);
-        if (aside.outcome == SetAside::Outcome::InPlace) {
-            damagedInPlace.insert(type);
-        } else {
-            damagedInPlace.erase(type);
-        }
-        return aside;
-    }
-
-    std::map<FileType, std::string> texts;
-    std::set<FileType> damagedInPlace;
-
 private:
-    /// Each on its own, since one may fail for a reason of its own, such as a link in its place.
-    void Retry() {
-        for (auto& [type, text] : std::map(texts)) {
-            Write(type, std::move(text));
-        }
+    void OnRefused(const StorageError& error) override {
+        TandrilLogger::LogAlways(fmt::format("Could not save its files, and will try again: {}", error.what()),
+                                 TandrilLogType::Warning);
     }
-
-    bool _failing = false;
+    void OnResumed() override { TandrilLogger::LogAlways("Saves its files again.", TandrilLogType::Info); }
+    void OnKeptAside(const std::string& path, const std::string& aside) override {
+        TandrilLogger::LogAlways(fmt::format("The damaged file '{}' is now kept as '{}'.", path, aside),
+                                 TandrilLogType::Warning);
+    }
+    void OnWritten(const std::string& path) override {
+        TandrilLogger::Log("Saved file " + Files::Current().FullPath(path));
+    }
 };
 
 /// Runs a file operation; a failure is logged and gives an empty result.
@@ -118,7 +64,7 @@ void OnLoad() {
 }
 
 bool IsFileExists(FileType type) {
-    if (const Unsaved* unsaved = Unsaved::Find(); unsaved && unsaved->texts.contains(type)) {
+    if (const Unsaved* unsaved = Unsaved::Find(); unsaved && unsaved->Waiting(PathOf(type))) {
         return true;
     }
     try {
@@ -135,8 +81,7 @@ bool IsFileExists(FileType type) {
 
 void DeleteFiles() {
     if (Unsaved* unsaved = Unsaved::Find()) {
-        unsaved->texts.clear();
-        unsaved->damagedInPlace.clear();
+        unsaved->Clear();
     }
     if (HasDataFolder()) {
         Attempt([](Files& files) { files.Delete(kMainFolder); });
@@ -147,15 +92,15 @@ void DeleteFiles() {
 
 std::optional<std::string> ReadText(FileType type) {
     Unsaved& unsaved = App::Current().Get<Unsaved>();
-    if (const auto text = unsaved.texts.find(type); text != unsaved.texts.end()) {
-        return text->second;
+    if (const std::string* text = unsaved.Waiting(PathOf(type))) {
+        return *text;
     }
     try {
         return Files::Current().ReadText(PathOf(type));
     } catch (const StorageError& error) {
         TandrilLogger::Log(error.what());
-        if (!unsaved.damagedInPlace.contains(type)) {
-            if (const SetAside aside = unsaved.SetAsideDamaged(type, &error);
+        if (!unsaved.IsDamagedInPlace(PathOf(type))) {
+            if (const SetAside aside = unsaved.SetAsideDamaged(PathOf(type), &error);
                 aside.outcome != SetAside::Outcome::Missing) {
                 Report(type, fmt::format("cannot be read ({}); the game goes on without it", error.what()), aside);
             }
@@ -165,15 +110,15 @@ std::optional<std::string> ReadText(FileType type) {
 }
 
 bool WriteText(FileType type, std::string_view text) {
-    return App::Current().Get<Unsaved>().Write(type, std::string(text));
+    return App::Current().Get<Unsaved>().Write(PathOf(type), std::string(text));
 }
 
 std::string MoveAside(FileType type) {
-    return App::Current().Get<Unsaved>().SetAsideDamaged(type).account;
+    return App::Current().Get<Unsaved>().SetAsideDamaged(PathOf(type)).account;
 }
 
 void ReportDamaged(FileType type, std::string_view harm) {
-    Report(type, harm, App::Current().Get<Unsaved>().SetAsideDamaged(type));
+    Report(type, harm, App::Current().Get<Unsaved>().SetAsideDamaged(PathOf(type)));
 }
 
 } // namespace TandrilSDK::FileUtils
