@@ -164,6 +164,19 @@ TEST(JsonText, RefusesWhatJsonCannotHoldAndEndlessNesting) {
     EXPECT_THROW(Json(std::numeric_limits<float>::quiet_NaN()).Dump(), JsonError);
 }
 
+TEST(JsonText, AnErrorSaysTheLineTheColumnAndTheKeyWhereTheParserStopped) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\"levels\": [{\"price\": 1},\n  {\"price\": 1e400}]}",
+         "parse error at line 2, column 17, in levels[1].price: number overflow parsing '1e400'"},
+        {"{\n\"open\": tru}", "parse error at line 2, column 12, in open: syntax error while parsing value - invalid"},
+        {"[1, 2", "parse error at line 1, column 6, in [2]: syntax error while parsing array - unexpected end"},
+        {"", "parse error at line 1, column 1: syntax error while parsing value - unexpected end of input"},
+    };
+    for (const auto& [text, complaint] : cases) {
+        EXPECT_THAT([&] { Json::Parse(text); }, ThrowsMessage<JsonError>(HasSubstr(complaint))) << text;
+    }
+}
+
 struct Remote {
     std::vector<int> list = {1};
     Tool tool = Tool::HairDryer;
