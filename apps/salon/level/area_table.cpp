@@ -29,8 +29,9 @@ public:
 
     void RequireReached(const UpgradableAreaItem& item, const JsonReader& at) const {
         Require(at, _before.contains(item.ID),
-                "an initialAreaState other than Disable, or an unlock that sells or gives", item.ID);
-        Require(at, item.upgradeContents.empty() || _upgraded.contains(item.ID), "an unlock that upgrades", item.ID);
+                "an initialAreaState other than Disable, or an entry of unlocks that sells or gives", item.ID);
+        Require(at, item.upgradeContents.empty() || _upgraded.contains(item.ID),
+                "no upgradeContents, or an entry of unlocks that upgrades", item.ID);
     }
 
     void RequireOrder(const std::string& first, const UpgradableAreaItem& second, const JsonReader& at) const {
