@@ -47,10 +47,23 @@ public:
         if (message.starts_with("parse error") && message.find(": ") != std::string_view::npos) {
             message.remove_prefix(message.find(": ") + 2);
         }
-        throw JsonError(fmt::format("parse error at {}{}: {}", Place(position), KeyPath(), message));
+        const std::string problem = error.id == kNumberOverflow ? Overflow(message) : std::string(message);
+        throw JsonError(fmt::format("parse error at {}{}: {}", Place(position), KeyPath(), problem));
     }
 
 private:
+    /// The library's id of "number overflow parsing '1e400'".
+    static constexpr int kNumberOverflow = 406;
+    static constexpr std::size_t kLongestNumber = 40;
+
+    /// Said as a reader says what it expected.
+    static std::string Overflow(std::string_view message) {
+        const std::size_t open = message.find('\'');
+        const std::string_view number = message.substr(open + 1, message.rfind('\'') - open - 1);
+        return fmt::format("expected a number that fits 64 bits, found {}",
+                           number.size() > kLongestNumber ? "a long number" : number);
+    }
+
     struct Container {
         bool isObject = false;
         Json::Items items;

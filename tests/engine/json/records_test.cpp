@@ -167,7 +167,7 @@ TEST(JsonText, RefusesWhatJsonCannotHoldAndEndlessNesting) {
 TEST(JsonText, AnErrorSaysTheLineTheColumnAndTheKeyWhereTheParserStopped) {
     const std::pair<const char*, const char*> cases[] = {
         {"{\"levels\": [{\"price\": 1},\n  {\"price\": 1e400}]}",
-         "parse error at line 2, column 17, in levels[1].price: number overflow parsing '1e400'"},
+         "parse error at line 2, column 17, in levels[1].price: expected a number that fits 64 bits, found 1e400"},
         {"{\n\"open\": tru}", "parse error at line 2, column 12, in open: syntax error while parsing value - invalid"},
         {"[1, 2", "parse error at line 1, column 6, in [2]: syntax error while parsing array - unexpected end"},
         {"", "parse error at line 1, column 1: syntax error while parsing value - unexpected end of input"},

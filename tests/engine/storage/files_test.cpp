@@ -100,7 +100,8 @@ TEST_F(FilesTest, SettingsComeOnceFromTheFirstFolderThatHasThemAndBadOnesAreName
         {"Bad", R"(common/Bad.json: speed: expected a number, found "fast")"},
         {"Bad", "Bad.json"},
         {"Slip", "Slip.json: sped: unknown key"},
-        {"Overflow", "Overflow.json: parse error at line 2, column 14, in speed: number overflow parsing '1e400'"},
+        {"Overflow",
+         "Overflow.json: parse error at line 2, column 14, in speed: expected a number that fits 64 bits, found 1e400"},
         {"Padded", "Padded.json: expected a file of at most 4 MiB, found 5.0 MiB"},
     };
     for (const auto& row : cases) {
