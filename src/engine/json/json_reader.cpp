@@ -93,16 +93,6 @@ void JsonReader::RequireItems(std::size_t count) const {
     }
 }
 
-std::optional<std::size_t> JsonReader::EntryCount() const {
-    if (const auto* items = _value.AsArray()) {
-        return items->size();
-    }
-    if (const auto* members = _value.AsObject()) {
-        return members->size();
-    }
-    return std::nullopt;
-}
-
 void JsonReader::RequireEntries(std::size_t count, std::size_t least, std::size_t most) const {
     if (count >= least && count <= most) {
         return;

@@ -55,8 +55,6 @@ public:
     const Json::Items& Items() const;
     const Json::Members& Members() const;
     void RequireItems(std::size_t count) const;
-    /// The items of a list or the members of an object; empty for any other value.
-    std::optional<std::size_t> EntryCount() const;
     /// Fails here unless `count`, the entries of this value or of the default that stands for it, lies from `least` to
     /// `most`.
     void RequireEntries(std::size_t count, std::size_t least, std::size_t most) const;

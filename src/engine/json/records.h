@@ -130,6 +130,21 @@ struct RecordWriter : Describer {
     }
 };
 
+/// The entries of a value given for a list or a map; empty for a value of another kind, which its reader refuses.
+template <class T>
+std::optional<std::size_t> EntriesGiven(const Json& value) {
+    if constexpr (Map<T>) {
+        if (const auto* members = value.AsObject()) {
+            return members->size();
+        }
+    } else if constexpr (GrowingList<T>) {
+        if (const auto* items = value.AsArray()) {
+            return items->size();
+        }
+    }
+    return std::nullopt;
+}
+
 template <class T>
 void ReadRecord(const JsonReader& json, T& record);
 
@@ -158,7 +173,7 @@ struct RecordReader : Describer {
         if (value && (!value->IsNull() || Optional<Value> || json.IsStrict())) {
             const JsonReader reader = json.Member(name, *value);
             // Before the entries are read, so that a list far too long costs nothing.
-            if (const auto count = reader.EntryCount(); count && json.IsStrict()) {
+            if (const auto count = EntriesGiven<Value>(*value); count && json.IsStrict()) {
                 const Entries entries = EntriesOf(options...);
                 reader.RequireEntries(*count, entries.least, entries.most);
             }

@@ -145,6 +145,7 @@ TEST(JsonRecords, AFileWrittenByHandIsCheckedAlsoWhereItLeavesSomethingOut) {
         {"{" + till + R"(,"rows":[)" + row + "," + row + "," + row + "]}",
          "rows: expected at most 2 entries, found a list of 3"},
         {"{" + till + R"(,"spare":{}})", "spare.price: expected a price above 0, found nothing"},
+        {"{" + till + R"(,"rows":{"a":1,"b":2,"c":3}})", "rows: expected a list, found an object"},
     };
     for (const auto& [text, complaint] : cases) {
         EXPECT_THAT([&] { FromJsonText<Market>(text, Strictness::Strict); },
