@@ -51,8 +51,8 @@ void Assets::ReadJsonFile(std::string_view name, const std::function<void(const 
     if (const auto full = FindFile(FileOf(name))) {
         std::error_code error;
         if (const auto size = std::filesystem::file_size(*full, error); !error && size > kMostJsonFileBytes) {
-            throw AssetError(fmt::format("{}: expected a file of at most {} MiB, found {:.1f} MiB", *full,
-                                         kMostJsonFileBytes >> 20, static_cast<double>(size) / (1 << 20)));
+            throw AssetError(fmt::format("{}: expected a file of at most {} MiB, found {} bytes", *full,
+                                         kMostJsonFileBytes >> 20, size));
         }
         try {
             read(JsonReader(Json::Parse(ReadFile(FileOf(name))), Strictness::Strict));

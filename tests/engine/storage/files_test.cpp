@@ -102,7 +102,7 @@ TEST_F(FilesTest, SettingsComeOnceFromTheFirstFolderThatHasThemAndBadOnesAreName
         {"Slip", "Slip.json: sped: unknown key"},
         {"Overflow",
          "Overflow.json: parse error at line 2, column 14, in speed: expected a number that fits 64 bits, found 1e400"},
-        {"Padded", "Padded.json: expected a file of at most 4 MiB, found 5.0 MiB"},
+        {"Padded", "Padded.json: expected a file of at most 4 MiB, found 5242891 bytes"},
     };
     for (const auto& row : cases) {
         EXPECT_THAT([&] { assets.Load<Tuning>(row.first); }, ThrowsMessage<AssetError>(HasSubstr(row.second)));
