@@ -21,6 +21,9 @@ struct LevelRow {
 
 /// A building costs either money or rewarded activations.
 struct BuildingRow {
+    /// Each level is a star of the building's level popup, which has room for this many.
+    static constexpr std::size_t kMostLevels = 5;
+
     int price = 0;
     int rewards = 0;
     /// For each item that it makes.
@@ -35,7 +38,7 @@ struct BuildingRow {
         type.Field("rewards", &BuildingRow::rewards);
         type.Field("seconds", &BuildingRow::seconds);
         type.Field("capacity", &BuildingRow::capacity);
-        type.Field("levels", &BuildingRow::levels);
+        type.Field("levels", &BuildingRow::levels, Entries{.most = kMostLevels});
     }
     void Validate(const JsonReader& json) const;
 };
@@ -54,9 +57,12 @@ struct CharacterRow {
         type.Field("capacity", &CharacterRow::capacity);
         type.Field("speed", &CharacterRow::speed);
         type.Field("stackSeconds", &CharacterRow::stackSeconds);
-        type.Field("hirePrices", &CharacterRow::hirePrices);
-        type.Field("capacityLevels", &CharacterRow::capacityLevels);
-        type.Field("speedLevels", &CharacterRow::speedLevels);
+        // Each is one more helper, who walks the farm and carries its goods along the paths that all of them share.
+        type.Field("hirePrices", &CharacterRow::hirePrices, Entries{.most = 20});
+        // Each level is a purchase of its own, copied into the character's saved record: twenty are more than the
+        // farm's money buys in a game, and thousands cost hundreds of megabytes.
+        type.Field("capacityLevels", &CharacterRow::capacityLevels, Entries{.most = 20});
+        type.Field("speedLevels", &CharacterRow::speedLevels, Entries{.most = 20});
     }
     void Validate(const JsonReader& json) const;
 };

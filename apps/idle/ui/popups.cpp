@@ -129,7 +129,9 @@ Ref<Popup> AddUpgradesPopup(Object& canvas) {
 
 void AddLevelPopup(Object& canvas, BuildingUpgradePopup& seller, const BuildingItem& item) {
     constexpr float kStarStep = 84;
-    const Sheet sheet = AddSheet(canvas, item.id, {.size = {420, 430}, .tone = kPurple});
+    constexpr Vec2 kSize{420, 430};
+    static_assert(kStarStep * BuildingRow::kMostLevels <= kSize.x, "a star for each level of the table");
+    const Sheet sheet = AddSheet(canvas, item.id, {.size = kSize, .tone = kPurple});
     seller.popup = sheet.popup;
     seller.levelText = sheet.title;
     seller.itemOpenDuration = 0.15f;

@@ -127,13 +127,22 @@ struct Course {
 
     static void Describe(auto& type) {
         type.Field("look", &Course::look);
-        type.Field("track", &Course::track);
-        type.Field("gems", &Course::gems);
-        type.Field("gates", &Course::gates);
-        type.Field("obstacles", &Course::obstacles);
-        type.Field("holes", &Course::holes);
-        type.Field("swingDoors", &Course::swingDoors);
-        type.Field("arches", &Course::arches);
+        // The road is curved through each of them as it is laid: no bend needs more than one for each tile of the
+        // longest road.
+        type.Field("track", &Course::track, Entries{.most = 1000});
+        // Each gem is an object of its own: a row for each twenty metres of each lane of the longest road.
+        type.Field("gems", &Course::gems, Entries{.most = 300});
+        // Each is up to three doors with their signs and counters: one for each twenty metres of the longest road.
+        type.Field("gates", &Course::gates, Entries{.most = 100});
+        // Each moves by itself, and those that stand together push one another: one for each twenty metres.
+        type.Field("obstacles", &Course::obstacles, Entries{.most = 100});
+        // Each is a trigger of its own: a hole for each twenty metres of each lane.
+        type.Field("holes", &Course::holes, Entries{.most = 300});
+        // Each is two leaves on hinges, which the physics swings at every step and which push one another where they
+        // stand together: one for each hundred metres of the longest road.
+        type.Field("swingDoors", &Course::swingDoors, Entries{.most = 20});
+        // Each is a rainbow over the whole road: one for each twenty metres.
+        type.Field("arches", &Course::arches, Entries{.most = 100});
     }
     void Validate(const JsonReader& json) const;
 };

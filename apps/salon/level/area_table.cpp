@@ -13,12 +13,12 @@ namespace {
 class Walkthrough {
 public:
     Walkthrough(const AreaTable& table, const JsonReader& json) : _json(json) {
-        for (const UpgradableAreaItem* item : table.All()) {
-            Require(_ids.insert(item->ID).second, "one area, not two, with the ID", item->ID);
-            if (item->initialAreaState != ImprovableAreaState::Disable) {
-                _before[item->ID];
+        table.ForEachArea(json, [this](const UpgradableAreaItem& item, const JsonReader& at, const CareItem*) {
+            Require(at, _ids.insert(item.ID).second, "one area, not two, with the ID", item.ID);
+            if (item.initialAreaState != ImprovableAreaState::Disable) {
+                _before[item.ID];
             }
-        }
+        });
         for (const auto& soldByTutorial : {table.reception, table.cares[0].machines[0], table.cares[0].machines[1]}) {
             _before[soldByTutorial.ID] = {table.stages[0].ID};
         }
@@ -27,35 +27,40 @@ public:
         }
     }
 
-    void RequireReached(const UpgradableAreaItem& item) const {
-        Require(_before.contains(item.ID), "an unlock that sells or gives", item.ID);
-        Require(item.upgradeContents.empty() || _upgraded.contains(item.ID), "an unlock that upgrades", item.ID);
+    void RequireReached(const UpgradableAreaItem& item, const JsonReader& at) const {
+        Require(at, _before.contains(item.ID),
+                "an initialAreaState other than Disable, or an entry of unlocks that sells or gives", item.ID);
+        Require(at, item.upgradeContents.empty() || _upgraded.contains(item.ID),
+                "no upgradeContents, or an entry of unlocks that upgrades", item.ID);
     }
 
-    void RequireOrder(const std::string& first, const std::string& second) const {
-        Require(_before.at(second).contains(first), fmt::format("'{}' to be bought before", first), second);
+    void RequireOrder(const std::string& first, const UpgradableAreaItem& second, const JsonReader& at) const {
+        Require(at, _before.at(second.ID).contains(first), fmt::format("'{}' to be bought before", first), second.ID);
     }
 
 private:
     void Follow(const Unlock& unlock) {
-        Require(_before.contains(unlock.after), "an earlier unlock that sells", unlock.after);
+        const JsonReader unlocks = _json.Member("unlocks");
+        Require(unlocks, _before.contains(unlock.after), "an earlier unlock that sells", unlock.after);
         std::set<std::string> bought = _before.at(unlock.after);
         bought.insert(unlock.after);
         for (const auto& ids : {unlock.sells, unlock.gives}) {
             for (const std::string& id : ids) {
-                Require(_ids.contains(id), "an area with the ID", id);
-                Require(_before.emplace(id, bought).second, "only one way to", id);
+                Require(unlocks, _ids.contains(id), "an area with the ID", id);
+                Require(unlocks, _before.emplace(id, bought).second, "only one way to", id);
             }
         }
         for (const std::string& id : unlock.upgrades) {
-            Require(_before.contains(id), "an earlier unlock that sells", id);
-            Require(id != unlock.after, "another area's purchase to offer the upgrade of", id);
+            Require(unlocks, _before.contains(id), "an earlier unlock that sells", id);
+            Require(unlocks, id != unlock.after, "another area's purchase to offer the upgrade of", id);
             _upgraded.insert(id);
         }
     }
 
-    void Require(bool condition, std::string_view expected, const std::string& id) const {
-        _json.Require(condition, "unlocks", fmt::format("{} '{}'", expected, id));
+    static void Require(const JsonReader& at, bool condition, std::string_view expected, const std::string& id) {
+        if (!condition) {
+            at.Fail(fmt::format("{} '{}'", expected, id));
+        }
     }
 
     const JsonReader& _json;
@@ -73,17 +78,23 @@ void CareItem::Validate(const JsonReader& json) const {
     }
 }
 
-std::vector<const UpgradableAreaItem*> AreaTable::All() const {
-    std::vector all{&reception, &cashier, &workersCorner, &truck.area};
-    for (const UpgradableAreaItem& stage : stages) {
-        all.push_back(&stage);
+void AreaTable::ForEachArea(const JsonReader& json, const AreaVisit& visit) const {
+    visit(reception, json.Member("reception"), nullptr);
+    visit(cashier, json.Member("cashier"), nullptr);
+    visit(workersCorner, json.Member("workersCorner"), nullptr);
+    visit(truck.area, json.Member("truck").Member("area"), nullptr);
+    const JsonReader stagesJson = json.Member("stages");
+    for (std::size_t i = 0; i < stages.size(); ++i) {
+        visit(stages[i], stagesJson.Item(i), nullptr);
     }
-    for (const CareItem& care : cares) {
-        for (const UpgradableAreaItem& machine : care.machines) {
-            all.push_back(&machine);
+    const JsonReader caresJson = json.Member("cares");
+    for (std::size_t i = 0; i < cares.size(); ++i) {
+        const JsonReader careJson = caresJson.Item(i);
+        const JsonReader machinesJson = careJson.Member("machines");
+        for (std::size_t j = 0; j < cares[i].machines.size(); ++j) {
+            visit(cares[i].machines[j], machinesJson.Item(j), &cares[i]);
         }
     }
-    return all;
 }
 
 void AreaTable::Validate(const JsonReader& json) const {
@@ -94,17 +105,15 @@ void AreaTable::Validate(const JsonReader& json) const {
     }
 
     const Walkthrough walkthrough(*this, json);
-    for (const UpgradableAreaItem* item : All()) {
-        walkthrough.RequireReached(*item);
-    }
-    for (const CareItem& item : cares) {
-        for (const UpgradableAreaItem& machine : item.machines) {
-            walkthrough.RequireOrder(stages[static_cast<int>(Plan::WingOf(item.care))].ID, machine.ID);
-            if (item.care == CareType::Solarium) {
-                walkthrough.RequireOrder(truck.area.ID, machine.ID);
+    ForEachArea(json, [&](const UpgradableAreaItem& item, const JsonReader& at, const CareItem* care) {
+        walkthrough.RequireReached(item, at);
+        if (care) {
+            walkthrough.RequireOrder(stages[static_cast<int>(Plan::WingOf(care->care))].ID, item, at);
+            if (care->care == CareType::Solarium) {
+                walkthrough.RequireOrder(truck.area.ID, item, at);
             }
         }
-    }
+    });
 }
 
 } // namespace Game::Orchidia

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,7 +55,10 @@ struct AreaTable {
     /// In the order of play.
     std::vector<Unlock> unlocks;
 
-    std::vector<const UpgradableAreaItem*> All() const;
+    /// Something done to every area, with the reader of its place in the table, so that a complaint about the area
+    /// names it, and the care that it gives if it is a machine.
+    using AreaVisit = std::function<void(const UpgradableAreaItem&, const JsonReader&, const CareItem*)>;
+    void ForEachArea(const JsonReader& json, const AreaVisit& visit) const;
 
     static void Describe(auto& type) {
         type.Field("reception", &AreaTable::reception);

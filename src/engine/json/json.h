@@ -49,7 +49,8 @@ public:
     /// `Json::ObjectOf({{"name", "Ada"}, {"level", 3}})`
     static Json ObjectOf(std::initializer_list<Member> members = {});
 
-    /// Throws `JsonError`, with the line and column, when the text is not JSON or is nested too deeply.
+    /// Throws `JsonError` when the text is not JSON, saying at what line and column and in what key it stopped, or
+    /// when it is nested too deeply.
     static Json Parse(std::string_view text);
     /// Empty where `Parse` would throw.
     static std::optional<Json> TryParse(std::string_view text);

@@ -93,6 +93,19 @@ void JsonReader::RequireItems(std::size_t count) const {
     }
 }
 
+void JsonReader::RequireEntries(std::size_t count, std::size_t least, std::size_t most) const {
+    if (count >= least && count <= most) {
+        return;
+    }
+    const auto entries = [](std::size_t number) {
+        return fmt::format("{} {}", number, number == 1 ? "entry" : "entries");
+    };
+    if (most == std::numeric_limits<std::size_t>::max()) {
+        Fail("at least " + entries(least));
+    }
+    Fail(least == 0 ? "at most " + entries(most) : fmt::format("{} to {}", least, entries(most)));
+}
+
 float JsonReader::Float() const {
     // The shortest decimal form of the largest float lies a little above it.
     constexpr double kLimit = 3.4028235e38;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <span>
 
 #include "engine/json/json.h"
@@ -13,6 +14,21 @@ enum class Strictness {
     /// Both are errors: for files written by hand, where they are most likely slips.
     Strict,
 };
+
+/// How many entries a list, or the members of a map, may have in a file written by hand. Beside the field, say why:
+///
+///     // Each is a door of its own on the road.
+///     type.Field("gates", &Course::gates, Entries{.most = 40});
+///
+/// Saves and answers from outside are read without it.
+struct Entries {
+    std::size_t least = 0;
+    std::size_t most = std::numeric_limits<std::size_t>::max();
+};
+
+/// A field that a file written by hand may leave out, though its default would not pass as `{}`: the default plays,
+/// and is not checked. Say why beside the field.
+struct MayBeLeftOut {};
 
 /// A place in a JSON document. It knows the way from the root, so that an error can say
 /// `levels[2].price: expected a whole number, found "ten"`. A reader must not outlive the one it came from.
@@ -39,6 +55,9 @@ public:
     const Json::Items& Items() const;
     const Json::Members& Members() const;
     void RequireItems(std::size_t count) const;
+    /// Fails here unless `count`, the entries of this value or of the default that stands for it, lies from `least` to
+    /// `most`.
+    void RequireEntries(std::size_t count, std::size_t least, std::size_t most) const;
     /// The value as any type that `records.h` knows.
     template <class T>
     T As() const;

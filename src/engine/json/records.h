@@ -24,7 +24,7 @@
 /// | a type with `WriteJson` and `ReadJson`| what those two make of it                                     |
 ///
 /// A field that the object lacks keeps its value. A record may check itself after it is read, and a field may
-/// name a converter (see `converters.h`):
+/// name a converter (see `converters.h`) and the number of entries that its list may hold (see `Entries`):
 ///
 ///     struct Price {
 ///         int amount = 10;
@@ -36,6 +36,11 @@
 ///         }
 ///         void Validate(const JsonReader& json) const { json.Require(amount > 0, "amount", "a price above 0"); }
 ///     };
+///
+/// A file written by hand (`Strictness::Strict`) is checked whole, also where it leaves something out: a record that
+/// it lacks is checked as its default, field by field and by its `Validate`, as though it were given as `{}`, and a
+/// list that it lacks is held to its `Entries` with the entries of its default. A field whose default is no record
+/// and no list stands as it is; a record's `Validate` judges it.
 namespace Engine {
 
 template <class T>
@@ -79,19 +84,80 @@ concept FixedList = std::same_as<T, std::array<typename T::value_type, std::tupl
 template <class T>
 concept Vector = std::same_as<T, Vec2> || std::same_as<T, Vec3> || std::same_as<T, Vec4>;
 
+template <class T>
+concept Record = Described<T> && !requires(T& value, const JsonReader& json) { value.ReadJson(json); };
+
 Json WriteColor(const Color& color);
 Color ReadColor(const JsonReader& json);
+
+template <class Option>
+constexpr bool kIsRule = std::same_as<Option, Entries> || std::same_as<Option, MayBeLeftOut>;
+
+/// The field's converter: the first option that is no rule.
+inline JsonConverter ConverterOf() {
+    return {};
+}
+template <class First, class... Rest>
+decltype(auto) ConverterOf(const First& first, const Rest&... rest) {
+    if constexpr (kIsRule<First>) {
+        return ConverterOf(rest...);
+    } else {
+        return (first);
+    }
+}
+
+template <class... Options>
+Entries EntriesOf(const Options&... options) {
+    Entries entries;
+    (
+        [&] {
+            if constexpr (std::same_as<Options, Entries>) {
+                entries = options;
+            }
+        }(),
+        ...);
+    return entries;
+}
 
 template <class T>
 struct RecordWriter : Describer {
     const T& record;
     Json::Members members;
 
-    template <class Converter = JsonConverter>
-    void Field(std::string_view name, auto member, const Converter& converter = {}) {
-        members.emplace_back(name, converter.Write(record.*member));
+    template <class... Options>
+    void Field(std::string_view name, auto member, const Options&... options) {
+        members.emplace_back(name, ConverterOf(options...).Write(record.*member));
     }
 };
+
+/// The entries of a value given for a list or a map; empty for a value of another kind, which its reader refuses.
+template <class T>
+std::optional<std::size_t> EntriesGiven(const Json& value) {
+    if constexpr (Map<T>) {
+        if (const auto* members = value.AsObject()) {
+            return members->size();
+        }
+    } else if constexpr (GrowingList<T>) {
+        if (const auto* items = value.AsArray()) {
+            return items->size();
+        }
+    }
+    return std::nullopt;
+}
+
+template <class T>
+void ReadRecord(const JsonReader& json, T& record);
+
+/// Holds a member that a file written by hand leaves out to the rules of one that it gives: see the top of this file.
+template <class T>
+void CheckLeftOut(const JsonReader& json, std::string_view name, T& value, const Entries& entries) {
+    if constexpr (Record<T>) {
+        static const Json kNoMembers{Json::Members()};
+        ReadRecord(json.Member(name, kNoMembers), value);
+    } else if constexpr (GrowingList<T> || Map<T>) {
+        json.Member(name).RequireEntries(value.size(), entries.least, entries.most);
+    }
+}
 
 template <class T>
 struct RecordReader : Describer {
@@ -99,13 +165,21 @@ struct RecordReader : Describer {
     const JsonReader& json;
     std::vector<std::string_view> names;
 
-    template <class Converter = JsonConverter>
-    void Field(std::string_view name, auto member, const Converter& converter = {}) {
-        constexpr bool kTakesNull = Optional<std::remove_cvref_t<decltype(record.*member)>>;
+    template <class... Options>
+    void Field(std::string_view name, auto member, const Options&... options) {
+        using Value = std::remove_cvref_t<decltype(record.*member)>;
         names.push_back(name);
         const Json* value = json.Value().Find(name);
-        if (value && (!value->IsNull() || kTakesNull || json.IsStrict())) {
-            converter.Read(json.Member(name, *value), record.*member);
+        if (value && (!value->IsNull() || Optional<Value> || json.IsStrict())) {
+            const JsonReader reader = json.Member(name, *value);
+            // Before the entries are read, so that a list far too long costs nothing.
+            if (const auto count = EntriesGiven<Value>(*value); count && json.IsStrict()) {
+                const Entries entries = EntriesOf(options...);
+                reader.RequireEntries(*count, entries.least, entries.most);
+            }
+            ConverterOf(options...).Read(reader, record.*member);
+        } else if (json.IsStrict() && !(std::same_as<Options, MayBeLeftOut> || ...)) {
+            CheckLeftOut(json, name, record.*member, EntriesOf(options...));
         }
     }
 };

@@ -9,6 +9,13 @@
 #include "engine/core/app.h"
 
 namespace Engine {
+namespace {
+
+/// Of a settings asset. The largest that ships is a few kilobytes; this bound keeps a damaged or padded one from
+/// costing the game hundreds of megabytes before its first key is checked.
+constexpr std::uintmax_t kMostJsonFileBytes = std::uintmax_t{4} << 20;
+
+} // namespace
 
 Assets& Assets::Current() {
     return App::Current().Get<Assets>();
@@ -42,6 +49,11 @@ std::string Assets::ReadFile(std::string_view path) const {
 
 void Assets::ReadJsonFile(std::string_view name, const std::function<void(const JsonReader&)>& read) const {
     if (const auto full = FindFile(FileOf(name))) {
+        std::error_code error;
+        if (const auto size = std::filesystem::file_size(*full, error); !error && size > kMostJsonFileBytes) {
+            throw AssetError(fmt::format("{}: expected a file of at most {} MiB, found {} bytes", *full,
+                                         kMostJsonFileBytes >> 20, size));
+        }
         try {
             read(JsonReader(Json::Parse(ReadFile(FileOf(name))), Strictness::Strict));
         } catch (const JsonError& error) {

@@ -21,6 +21,7 @@ public:
 ///
 /// A settings asset is a record in the JSON file of its name: `Load<GameSettings>("GameSettings")` reads
 /// "GameSettings.json". It is read strictly (see `Strictness`), checked by its `Validate`, and kept for the app's life.
+/// A file of more than a few MiB is refused before it is parsed.
 class Assets {
 public:
     /// The current app's.

@@ -55,7 +55,8 @@ struct AreaItem {
         type.Field("purchaseStar", &AreaItem::purchaseStar);
         type.Field("upgradeStar", &AreaItem::upgradeStar);
         type.Field("requiredPlayerLevel", &AreaItem::requiredPlayerLevel);
-        type.Field("upgradeValue", &AreaItem::upgradeValue);
+        // Of the areas, only the reception reads one: the seconds between its customers.
+        type.Field("upgradeValue", &AreaItem::upgradeValue, MayBeLeftOut());
     }
     void Validate(const JsonReader& json) const;
 };

@@ -127,7 +127,9 @@ TEST_F(RunnerLevelTest, ATrackOrAScorePlatformTooLongToBuildIsRefused) {
                                           testing::HasSubstr("Lagoon.json: track: expected a road of at most")));
 
     assets.Write("Lagoon.json", R"({"track": [[0, 0], [0, 40]]})");
-    assets.Write("Rewards.json", R"({"minScore": 10, "maxScore": 100000000})");
+    std::string rewards = Assets::Current().ReadFile("Rewards.json");
+    rewards.replace(rewards.find(R"("maxScore": 200)"), 15, R"("maxScore": 100000000)");
+    assets.Write("Rewards.json", rewards);
     EXPECT_THAT([this] { Reboot(); }, testing::ThrowsMessage<AssetError>(testing::HasSubstr(
                                           "Rewards.json: maxScore: expected at most 100 times minScore")));
 }

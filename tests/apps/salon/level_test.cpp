@@ -546,9 +546,14 @@ TEST_F(SalonLevelTest, ATableThatLeadsToADeadEndIsRefused) {
     const Slip slips[] = {
         {"Areas", R"("sells": ["hair_wash_1"])", R"("sells": ["hair_wish_1"])", "an area with the ID 'hair_wish_1'"},
         {"Areas", R"("ID": "perm_2")", R"("ID": "perm_1")", "not two, with the ID 'perm_1'"},
-        {"Areas", R"(["reception", "hair_dye_1"])", R"(["hair_dye_1"])", "an unlock that upgrades 'reception'"},
+        {"Areas", R"(["reception", "hair_dye_1"])", R"(["hair_dye_1"])",
+         "reception: expected no upgradeContents, or an entry of unlocks that upgrades 'reception'"},
         {"Areas", R"("after": "nail_bar")", R"("after": "cashier")", "'nail_bar' to be bought before 'manicure_1'"},
         {"Areas", R"("after": "truck")", R"("after": "spa_2")", "'truck' to be bought before 'solarium_1'"},
+        {"Areas", R"("hair_studio", "stageType": "stage_1", "initialAreaState": "Unlocked")",
+         R"("hair_studio", "stageType": "stage_1")",
+         "Areas.json: stages[0]: expected an initialAreaState other than Disable, or an entry of unlocks that sells or "
+         "gives 'hair_studio'"},
         {"Progress", R"("startingMoney": 60)", R"("startingMoney": 45)", "startingMoney: expected at least 50"},
     };
     ExpectRefused(slips);

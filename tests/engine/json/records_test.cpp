@@ -100,6 +100,62 @@ TEST(JsonRecords, ErrorsNameTheKeyAndWhatWasExpected) {
     }
 }
 
+struct Stall {
+    int price = 0;
+
+    static void Describe(auto& type) { type.Field("price", &Stall::price); }
+    void Validate(const JsonReader& json) const { json.Require(price > 0, "price", "a price above 0"); }
+};
+
+struct Row {
+    Stall first;
+    std::vector<Stall> stalls;
+
+    static void Describe(auto& type) {
+        type.Field("first", &Row::first);
+        type.Field("stalls", &Row::stalls, Entries{.least = 1, .most = 3});
+    }
+};
+
+/// None of it plays as its default, but `spare`, which is never used when it is left out.
+struct Market {
+    Stall till;
+    Stall spare;
+    std::vector<Row> rows;
+
+    static void Describe(auto& type) {
+        type.Field("till", &Market::till);
+        type.Field("spare", &Market::spare, MayBeLeftOut());
+        type.Field("rows", &Market::rows, Entries{.most = 2});
+    }
+};
+
+TEST(JsonRecords, AFileWrittenByHandIsCheckedAlsoWhereItLeavesSomethingOut) {
+    const std::string row = R"({"first":{"price":1},"stalls":[{"price":1}]})";
+    const std::string till = R"("till":{"price":1})";
+    EXPECT_EQ(FromJsonText<Market>("{" + till + R"(,"rows":[)" + row + "]}", Strictness::Strict).rows.size(), 1);
+
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"rows":[]})", "till.price: expected a price above 0, found nothing"},
+        {"{" + till + R"(,"rows":[)" + row + R"(,{"stalls":[{"price":2}]}]})",
+         "rows[1].first.price: expected a price above 0, found nothing"},
+        {"{" + till + R"(,"rows":[{"first":{"price":1}}]})", "rows[0].stalls: expected 1 to 3 entries, found nothing"},
+        {"{" + till + R"(,"rows":[{"first":{"price":1},"stalls":[{},{},{},{}]}]})",
+         "rows[0].stalls: expected 1 to 3 entries, found a list of 4"},
+        {"{" + till + R"(,"rows":[)" + row + "," + row + "," + row + "]}",
+         "rows: expected at most 2 entries, found a list of 3"},
+        {"{" + till + R"(,"spare":{}})", "spare.price: expected a price above 0, found nothing"},
+        {"{" + till + R"(,"rows":{"a":1,"b":2,"c":3}})", "rows: expected a list, found an object"},
+    };
+    for (const auto& [text, complaint] : cases) {
+        EXPECT_THAT([&] { FromJsonText<Market>(text, Strictness::Strict); },
+                    ThrowsMessage<JsonError>(HasSubstr(complaint)))
+            << text;
+    }
+    // Saves and answers from outside keep what they lack, and their lists may be of any length.
+    EXPECT_EQ(FromJsonText<Market>(R"({"rows":[{},{},{}]})").rows.size(), 3);
+}
+
 TEST(JsonText, RefusesWhatJsonCannotHoldAndEndlessNesting) {
     const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     EXPECT_TRUE(Json::TryParse(nested(Json::kMaxDepth)));
@@ -107,6 +163,19 @@ TEST(JsonText, RefusesWhatJsonCannotHoldAndEndlessNesting) {
         EXPECT_FALSE(Json::TryParse(text));
     }
     EXPECT_THROW(Json(std::numeric_limits<float>::quiet_NaN()).Dump(), JsonError);
+}
+
+TEST(JsonText, AnErrorSaysTheLineTheColumnAndTheKeyWhereTheParserStopped) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"{\"levels\": [{\"price\": 1},\n  {\"price\": 1e400}]}",
+         "parse error at line 2, column 17, in levels[1].price: expected a number that fits 64 bits, found 1e400"},
+        {"{\n\"open\": tru}", "parse error at line 2, column 12, in open: syntax error while parsing value - invalid"},
+        {"[1, 2", "parse error at line 1, column 6, in [2]: syntax error while parsing array - unexpected end"},
+        {"", "parse error at line 1, column 1: syntax error while parsing value - unexpected end of input"},
+    };
+    for (const auto& [text, complaint] : cases) {
+        EXPECT_THAT([&] { Json::Parse(text); }, ThrowsMessage<JsonError>(HasSubstr(complaint))) << text;
+    }
 }
 
 struct Remote {

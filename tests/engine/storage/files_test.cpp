@@ -179,6 +179,8 @@ TEST_F(FilesTest, SettingsComeOnceFromTheFirstFolderThatHasThemAndBadOnesAreName
     files.WriteText("common/Tuning.json", R"({"speed":3})");
     files.WriteText("common/Bad.json", R"({"speed":"fast"})");
     files.WriteText("common/Slip.json", R"({"sped":3})");
+    files.WriteText("common/Overflow.json", "{\n\"speed\": 1e400}");
+    files.WriteText("common/Padded.json", "{" + std::string(std::size_t{5} << 20, ' ') + R"("speed":3})");
     Assets assets({files.FullPath("game"), files.FullPath("common"), files.FullPath("absent")});
 
     EXPECT_EQ(assets.Load<Tuning>("Tuning").speed, 2);
@@ -191,6 +193,9 @@ TEST_F(FilesTest, SettingsComeOnceFromTheFirstFolderThatHasThemAndBadOnesAreName
         {"Bad", R"(common/Bad.json: speed: expected a number, found "fast")"},
         {"Bad", "Bad.json"},
         {"Slip", "Slip.json: sped: unknown key"},
+        {"Overflow",
+         "Overflow.json: parse error at line 2, column 14, in speed: expected a number that fits 64 bits, found 1e400"},
+        {"Padded", "Padded.json: expected a file of at most 4 MiB, found 5242891 bytes"},
     };
     for (const auto& row : cases) {
         EXPECT_THAT([&] { assets.Load<Tuning>(row.first); }, ThrowsMessage<AssetError>(HasSubstr(row.second)));
