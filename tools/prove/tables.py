@@ -43,7 +43,7 @@ PADDED_BYTES = 300 << 20
 # A table past this size, far above the largest one shipped, may be refused for its size alone, before any key of it
 # is read.
 LARGE_TABLE_BYTES = 1 << 20
-# The changes of one kind that the short form tries in each table, the same ones in every run.
+# The changes of one kind that the short form tries below the top of each table, the same ones in every run.
 SHORT_SAMPLE = 3
 # What a phone can spare for the game; the apps need a tenth of it.
 MEMORY_CEILING_MB = 512
@@ -105,11 +105,14 @@ def _shape_changes(path, value):
 
 
 def _sample(document, cases, dice):
-    """A few cases of each kind of change, an emptied list being of another kind than an emptied object."""
+    """Each change at the top of the table, where a whole part of the game goes missing, and below it a few cases of
+    each kind of change, an emptied list being of another kind than an emptied object."""
     kinds = {}
     for path, change in cases:
-        kinds.setdefault((change, type(reduce(getitem, path, document))), []).append((path, change))
-    return [case for kind in kinds.values() for case in dice.sample(kind, min(SHORT_SAMPLE, len(kind)))]
+        if len(path) > 1:
+            kinds.setdefault((change, type(reduce(getitem, path, document))), []).append((path, change))
+    top = [(path, change) for path, change in cases if len(path) <= 1]
+    return top + [case for kind in kinds.values() for case in dice.sample(kind, min(SHORT_SAMPLE, len(kind)))]
 
 
 def _key_path(path):
