@@ -10,6 +10,7 @@ import resource
 import shutil
 import signal
 import subprocess
+from dataclasses import dataclass
 from functools import partial, reduce
 from operator import getitem
 from pathlib import Path
@@ -45,6 +46,10 @@ PADDED_BYTES = 300 << 20
 LARGE_TABLE_BYTES = 1 << 20
 # The changes of one kind that the short form tries below the top of each table, the same ones in every run.
 SHORT_SAMPLE = 3
+# Without its log level, the SDK logs at its default, and so reports each request that fails for want of a backend,
+# as the SDK's demo does in ordinary use: those lines are none of the table's doing.
+SDK_SETTINGS = Path("Tandril/Settings.json")
+SDK_REQUEST_ERRORS = ("[Error] [TandrilSDK]",)
 # What a phone can spare for the game; the apps need a tenth of it.
 MEMORY_CEILING_MB = 512
 # Beyond the ceiling the allocations fail, so that a runaway count shows as an exception and not as a swapping machine.
@@ -123,8 +128,18 @@ def _key_path(path):
     return text
 
 
+@dataclass(frozen=True)
+class _Case:
+    name: str
+    relative: Path
+    # The key paths, of which a refusal must name one; `None` where the table may be refused for its size alone.
+    keys: list | None
+    # The start of the error lines that are none of the table's doing.
+    excused: tuple = ()
+
+
 def _write(target, document, path, change):
-    """Writes the table with the change made, and says how many bytes it has."""
+    """Writes the table with the change made, and says how many bytes it has and what it holds."""
     target.parent.mkdir(parents=True, exist_ok=True)
     if change == PADDED:
         text = json.dumps(document, indent=4)
@@ -133,7 +148,7 @@ def _write(target, document, path, change):
             for _ in range((PADDED_BYTES - len(text)) >> 20):
                 out.write(" " * (1 << 20))
             out.write(text[1:])
-        return target.stat().st_size
+        return target.stat().st_size, document
     changed = copy.deepcopy(document)
     if path:
         holder = reduce(getitem, path[:-1], changed)
@@ -147,12 +162,18 @@ def _write(target, document, path, change):
     # Without indentation, so that a long list stays below the size that may be refused as a whole.
     text = json.dumps(changed, separators=(",", ":")).replace(json.dumps(_OVERFLOWING_MARK), OVERFLOWING)
     target.write_text(text)
-    return len(text)
+    return len(text), changed
+
+
+def _case(relative, original, path, change, size, changed):
+    name = f"{relative} {_key_path(path) or 'as a whole'} {change}"
+    keys = None if size > LARGE_TABLE_BYTES else _named_keys(original, path)
+    sdk_logs = relative == SDK_SETTINGS and isinstance(changed, dict) and "logLevel" not in changed
+    return _Case(name, relative, keys, SDK_REQUEST_ERRORS if sdk_logs else ())
 
 
 def _named_keys(document, path):
-    """The key paths, of which a refusal must name one: the changed key or one that holds it, or for the whole
-    table any key at its top."""
+    """The changed key or one that holds it, or for the whole table any key at its top."""
     if path:
         return [_key_path(path[:length]) for length in range(len(path), 0, -1)]
     return [_key_path((key,)) for key in document] if isinstance(document, dict) else []
@@ -172,16 +193,12 @@ def _try_each(app, file, relative, cases, seconds, trial_folder):
     for index, (path, change) in enumerate(cases, 1):
         # Each in a folder of its own, which stays behind when its case fails, unless it is padded.
         assets = trial_folder / "cases" / str(index)
-        size = _write(assets / relative, original, path, change)
-        # A table too large to be read may be refused without a key.
-        keys = None if size > LARGE_TABLE_BYTES else _named_keys(original, path)
-        case = f"{relative} {_key_path(path) or 'as a whole'} {change}"
+        case = _case(relative, original, path, change, *_write(assets / relative, original, path, change))
         try:
-            if _try(app, assets, relative, keys, seconds, case):
+            if _try(app, assets, case, seconds):
                 refused += 1
             else:
-                data = playtest.copy_of(finished, "case")
-                _try(app, assets, relative, keys, seconds, f"{case} in a finished game", data)
+                _try(app, assets, case, seconds, playtest.copy_of(finished, "case"))
                 played += 1
         except Failure as failure:
             kept = change != PADDED
@@ -193,8 +210,9 @@ def _try_each(app, file, relative, cases, seconds, trial_folder):
     return f"{refused} changes refused, {played} played"
 
 
-def _try(app, assets, relative, keys, seconds, case, data=None):
+def _try(app, assets, case, seconds, data=None):
     """Says whether the app refused the table; raises `Failure` when it neither refused it nor played."""
+    name = f"{case.name} in a finished game" if data else case.name
     words = playtest.command(app, data, "bot", seconds, assets=assets)
     try:
         done = subprocess.run(
@@ -207,18 +225,20 @@ def _try(app, assets, relative, keys, seconds, case, data=None):
             check=False,
         )
     except subprocess.TimeoutExpired as timeout:
-        raise Failure(f"{case}: still running after {TIME_LIMIT_SECONDS} s") from timeout
+        raise Failure(f"{name}: still running after {TIME_LIMIT_SECONDS} s") from timeout
     lines = [line for line in done.stderr.splitlines() if not line.startswith("[Warning]")]
     ending = _ending(done.returncode)
     if done.returncode != 0 and not done.stdout.strip():
-        _require_named(relative, keys, lines, f"{case}: {ending}")
+        _require_named(case, lines, f"{name}: {ending}")
         return True
-    require(done.returncode == 0, f"{case}: {ending}\n     " + "\n     ".join(lines[:10]))
+    require(done.returncode == 0, f"{name}: {ending}\n     " + "\n     ".join(lines[:10]))
     report = json.loads(done.stdout.splitlines()[-1])
-    require(not report["exceptions"] and not report["error_lines"], f"{case}: " + "\n     ".join(lines[:10]))
+    excused = sum(line.startswith(case.excused) for line in lines) if case.excused else 0
+    errors = report["error_lines"] - excused
+    require(not report["exceptions"] and not errors, f"{name}: " + "\n     ".join(lines[:10]))
     require(
         report["peak_rss_mb"] <= MEMORY_CEILING_MB,
-        f"{case}: {report['peak_rss_mb']} MB, above the ceiling of {MEMORY_CEILING_MB}",
+        f"{name}: {report['peak_rss_mb']} MB, above the ceiling of {MEMORY_CEILING_MB}",
     )
     return False
 
@@ -230,14 +250,15 @@ def _ending(code):
     return f"killed by {names.get(-code, f'signal {-code}')}"
 
 
-def _require_named(relative, keys, lines, case):
-    """The refusal is one line with the file, one of the keys unless they are `None`, and what was expected."""
-    patterns = [re.compile(rf"(?<![\w.]){re.escape(key)}(?!\w)") for key in keys or ()]
+def _require_named(case, lines, complaint):
+    """The refusal is one line with the file, the key or one that holds it unless the size alone may be the reason,
+    and what was expected."""
+    patterns = [re.compile(rf"(?<![\w.]){re.escape(key)}(?!\w)") for key in case.keys or ()]
     named = [
         line
         for line in lines
-        if relative.name in line
+        if case.relative.name in line
         and "expected" in line
-        and (keys is None or any(pattern.search(line) for pattern in patterns))
+        and (case.keys is None or any(pattern.search(line) for pattern in patterns))
     ]
-    require(named, f"{case}, refused without naming its file and key:\n     " + "\n     ".join(lines[:10]))
+    require(named, f"{complaint}, refused without naming its file and key:\n     " + "\n     ".join(lines[:10]))
