@@ -132,8 +132,8 @@ def _key_path(path):
 class _Case:
     name: str
     relative: Path
-    # The key paths, of which a refusal must name one; `None` where the table may be refused for its size alone.
-    keys: list | None
+    # What a refusal must name one of; `None` where the table may be refused for its size alone.
+    names: list | None
     # The start of the error lines that are none of the table's doing.
     excused: tuple = ()
 
@@ -167,16 +167,24 @@ def _write(target, document, path, change):
 
 def _case(relative, original, path, change, size, changed):
     name = f"{relative} {_key_path(path) or 'as a whole'} {change}"
-    keys = None if size > LARGE_TABLE_BYTES else _named_keys(original, path)
+    names = None if size > LARGE_TABLE_BYTES else _names(original, path, change)
     sdk_logs = relative == SDK_SETTINGS and isinstance(changed, dict) and "logLevel" not in changed
-    return _Case(name, relative, keys, SDK_REQUEST_ERRORS if sdk_logs else ())
+    return _Case(name, relative, names, SDK_REQUEST_ERRORS if sdk_logs else ())
 
 
-def _named_keys(document, path):
-    """The changed key or one that holds it, or for the whole table any key at its top."""
+def _names(document, path, change):
+    """The changed key or one that holds it, or for the whole table any key at its top. Where the change takes out
+    the name of something else of the table, the refusal may instead quote that name, as it names a reference that
+    is left with nothing to refer to at the entry that refers."""
     if path:
-        return [_key_path(path[:length]) for length in range(len(path), 0, -1)]
-    return [_key_path((key,)) for key in document] if isinstance(document, dict) else []
+        keys = [_key_path(path[:length]) for length in range(len(path), 0, -1)]
+    else:
+        keys = [_key_path((key,)) for key in document] if isinstance(document, dict) else []
+    names = [re.compile(rf"(?<![\w.]){re.escape(key)}(?!\w)") for key in keys]
+    if change in ("deleted", "emptied"):
+        lost = {text for _, text in _values(reduce(getitem, path, document)) if isinstance(text, str) and text}
+        names += [re.compile(re.escape(f"'{text}'")) for text in sorted(lost)]
+    return names
 
 
 def _limit_memory():
@@ -251,14 +259,13 @@ def _ending(code):
 
 
 def _require_named(case, lines, complaint):
-    """The refusal is one line with the file, the key or one that holds it unless the size alone may be the reason,
-    and what was expected."""
-    patterns = [re.compile(rf"(?<![\w.]){re.escape(key)}(?!\w)") for key in case.keys or ()]
+    """The refusal is one line with the file, one of the case's names unless the size alone may be the reason, and
+    what was expected."""
     named = [
         line
         for line in lines
         if case.relative.name in line
         and "expected" in line
-        and (case.keys is None or any(pattern.search(line) for pattern in patterns))
+        and (case.names is None or any(name.search(line) for name in case.names))
     ]
     require(named, f"{complaint}, refused without naming its file and key:\n     " + "\n     ".join(lines[:10]))
