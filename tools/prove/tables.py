@@ -1,6 +1,5 @@
-"""With any one number of a shipped table made huge, negative, zero or 1e400, any one key deleted,
-list emptied or made 10,000 long, object emptied, or the file padded to 300 MB, an app names the file and key, or
-plays in a new game and in a finished one."""
+"""With one number, key, list or object of a shipped table changed, or the file padded, an app names the file and
+key, or plays in a new game and in a finished one."""
 
 import copy
 import json
