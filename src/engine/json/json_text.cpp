@@ -72,7 +72,7 @@ private:
 
     /// "line 3, column 18" of the character at that place of the text, counted from 1: the last that the parser read.
     std::string Place(std::size_t character) const {
-        const std::string_view before = _text.substr(0, std::min(character, _text.size() + 1) - 1);
+        const std::string_view before = _text.substr(0, std::clamp<std::size_t>(character, 1, _text.size() + 1) - 1);
         const std::size_t newline = before.rfind('\n');
         const std::size_t lineStart = newline == std::string_view::npos ? 0 : newline + 1;
         return fmt::format("line {}, column {}", std::ranges::count(before, '\n') + 1, before.size() - lineStart + 1);

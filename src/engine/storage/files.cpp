@@ -155,14 +155,14 @@ bool Files::IsFolder(const std::string& full) const {
     return _disk->Stamp(full + "/").kind == Kind::Folder;
 }
 
-std::string Files::KeepAside(std::string_view path) {
+std::string Files::KeepAside(std::string_view path, std::string_view owner) {
     const std::string full = FullPath(path);
     if (_disk->Stamp(full).kind == Kind::Missing) {
         return {};
     }
     std::string aside;
     for (int number = 1; aside.empty() || _disk->Stamp(FullPath(aside)).kind != Kind::Missing; ++number) {
-        aside = HelperPath(path, fmt::format("damaged-{}", number));
+        aside = HelperPath(owner.empty() ? path : owner, fmt::format("damaged-{}", number));
     }
     _disk->Rename(full, FullPath(aside));
     return aside;

@@ -51,8 +51,9 @@ public:
     std::vector<std::string> ListFolders(std::string_view folder = "") const;
 
     /// Renames what lies at `path` (a damaged file, or anything else in its place) to the first free `.Name.damaged-N`
-    /// beside it, never over another, and returns that path; empty when nothing lies there.
-    std::string KeepAside(std::string_view path);
+    /// beside it, never over another, and returns that path; empty when nothing lies there. The name is that of `owner`
+    /// where one is given, as a save file's spare is kept under the file's own name.
+    std::string KeepAside(std::string_view path, std::string_view owner = {});
     /// Keeps a damaged file aside with `KeepAside`, or whatever lies at `path` that a read failed on with `readError`
     /// (a file that this user may not open, a link, a pipe, one too large). Where the disk will not let it be moved, it
     /// stays where it is, and the caller is to write nothing over it. Throws nothing.

@@ -347,18 +347,11 @@ std::string SaveFile::Decode(std::string_view bytes, const SaveFormat& format) c
     return std::move(*text);
 }
 
-std::string SaveFile::FreeAsidePath() const {
-    for (int number = 1;; ++number) {
-        std::string aside = HelperPath(_path, fmt::format("damaged-{}", number));
-        if (_files.Disk().Stamp(_files.FullPath(aside)).kind == FileStamp::Kind::Missing) {
-            return aside;
-        }
-    }
-}
-
 std::string SaveFile::MoveAside(const std::string& path) {
-    std::string aside = FreeAsidePath();
-    _files.Disk().Rename(_files.FullPath(path), _files.FullPath(aside));
+    std::string aside = _files.KeepAside(path, _path);
+    if (aside.empty()) {
+        throw StorageError(fmt::format("Could not keep '{}' aside: it is gone", path));
+    }
     return aside;
 }
 

@@ -80,7 +80,6 @@ private:
     /// Writes the bytes, or keeps them waiting for the disk in `format`, and says whether they were written.
     bool Commit(std::string_view bytes, bool renewSpare, const SaveFormat& format);
     std::string Decode(std::string_view bytes, const SaveFormat& format) const;
-    std::string FreeAsidePath() const;
     /// Renames what lies at `path` to a free name beside the file, and returns that name.
     std::string MoveAside(const std::string& path);
     /// Moves away, and reports, what lies at one of the paths if it is anything but a regular file. Says whether
