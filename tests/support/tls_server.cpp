@@ -3,9 +3,12 @@
 #include <csignal>
 #include <filesystem>
 
+#include <arpa/inet.h>
 #include <httplib.h>
 #include <openssl/pem.h>
 #include <openssl/x509v3.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "engine/crypto/ids.h"
 
@@ -46,6 +49,45 @@ struct Identity {
     std::unique_ptr<X509, decltype(&X509_free)> certificate{X509_new(), X509_free};
 };
 
+/// Keeps a stopped server's port from every other server while refusing connections, as a closed port does.
+///
+/// The test servers of all suites run side by side and bind with SO_REUSEPORT. A port left free while a server is
+/// stopped can be handed to another one, and the first server shares it once it starts again: then some of its
+/// clients reach a stranger. A socket bound there with the same option, that never listens, keeps the kernel from
+/// giving the port away, and lets the server bind beside it again.
+class PortHold {
+public:
+    PortHold() = default;
+    PortHold(const PortHold&) = delete;
+    PortHold& operator=(const PortHold&) = delete;
+    ~PortHold() { Release(); }
+
+    void Take(int port) {
+        if (_socket >= 0) {
+            return;
+        }
+        _socket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        const int yes = 1;
+        setsockopt(_socket, SOL_SOCKET, SO_REUSEPORT, &yes, sizeof(yes));
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port))};
+        inet_pton(AF_INET, kLoopback, &address.sin_addr);
+        if (bind(_socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)) != 0) {
+            Release();
+            throw std::runtime_error("The test server cannot keep its port");
+        }
+    }
+
+    void Release() {
+        if (_socket >= 0) {
+            close(_socket);
+            _socket = -1;
+        }
+    }
+
+private:
+    int _socket = -1;
+};
+
 } // namespace
 
 struct TlsServer::State {
@@ -79,6 +121,7 @@ struct TlsServer::State {
     Connections connections;
     std::string trustFile = std::filesystem::temp_directory_path() / (Engine::NewGuid() + ".pem");
     int port = 0;
+    PortHold hold;
     std::unique_ptr<httplib::SSLServer> server;
     std::thread thread;
     std::atomic<bool> stopping = false;
@@ -147,10 +190,13 @@ void TlsServer::Start() {
     while (!state.server->is_running()) {
         std::this_thread::sleep_for(1ms);
     }
+    state.hold.Release();
 }
 
 void TlsServer::Stop() {
     if (_state->thread.joinable()) {
+        // Taken while the server still listens, so that the port is never free.
+        _state->hold.Take(_state->port);
         _state->stopping = true;
         _state->stopping.notify_all();
         _state->server->stop();

@@ -48,7 +48,7 @@ public:
     std::vector<ReceivedRequest> Requests() const;
     void ForgetRequests();
 
-    /// Closes the port, and opens the same one again.
+    /// Refuses connections, as a closed port does, while no other server may take the port; and takes them again on it.
     void Stop();
     void Start();
     /// Makes `SSL_CERT_FILE` name somebody else's certificate.

@@ -1,6 +1,9 @@
 #include "engine/net/http_client.h"
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "tests/support/app_test.h"
 #include "tests/support/tls_server.h"
@@ -12,6 +15,26 @@ using Testing::Answer;
 using testing::HasSubstr;
 
 constexpr float kLongEnough = 60;
+
+/// Whether a server that asks for any free loopback port, as the test servers do, is ever given `port`.
+bool IsEverGiven(int port, int asks) {
+    for (int ask = 0; ask < asks; ++ask) {
+        const int probe = socket(AF_INET, SOCK_STREAM, 0);
+        const int yes = 1;
+        setsockopt(probe, SOL_SOCKET, SO_REUSEPORT, &yes, sizeof(yes));
+        sockaddr_in address{.sin_family = AF_INET};
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof(address);
+        const bool isGiven = bind(probe, reinterpret_cast<sockaddr*>(&address), size) == 0 &&
+                             getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size) == 0 &&
+                             ntohs(address.sin_port) == port;
+        close(probe);
+        if (isGiven) {
+            return true;
+        }
+    }
+    return false;
+}
 
 class HttpClientTest : public Testing::AppTest {
 protected:
@@ -70,6 +93,17 @@ TEST_F(HttpClientTest, SpeaksOnlyHttpsAndOnlyToTheServerItMeant) {
     const Testing::TlsServer impostor("127.0.0.2");
     EXPECT_THAT(Exchange({.url = impostor.Url()}).error, HasSubstr("certificate"));
     EXPECT_TRUE(server.Requests().empty() && impostor.Requests().empty());
+}
+
+TEST_F(HttpClientTest, AStoppedTestServerRefusesAndLendsItsPortToNoOtherUntilItStartsAgain) {
+    const std::string url = server.Url();
+    server.Stop();
+    EXPECT_EQ(Exchange({.url = url}).result, HttpResult::ConnectionError);
+    // The servers of the tests that run beside this one may start meanwhile. The kernel gives each a free port at
+    // random, so that some ten thousand asks meet a port that is free.
+    EXPECT_FALSE(IsEverGiven(std::stoi(url.substr(url.rfind(':') + 1)), 200'000));
+    server.Start();
+    EXPECT_EQ(Exchange({.url = url}).result, HttpResult::Success);
 }
 
 TEST_F(HttpClientTest, InLockstepEveryAnswerArrivesInTheNextFrameInOrder) {
