@@ -34,7 +34,9 @@ public:
     std::string ReadText(const SaveFormat& format);
     void WriteText(std::string text, const SaveFormat& format);
 
-    /// Moves the file, with its spare and what waits for the disk, to a path that is free, and goes by that path.
+    /// Moves the file, with its spare and what waits for the disk, to a path that is free, and goes by that path. Where
+    /// the disk refuses while changes wait for it, the file goes by the new path all the same, and takes it on the disk
+    /// at the save that gets through.
     void MoveTo(std::string path);
     /// Waits until what was saved is on the disk itself. What cannot be opened to be flushed is a warning, and is
     /// flushed at the next call.
@@ -103,6 +105,8 @@ private:
     std::optional<Keys> _keys;
     /// The format of the changes that the disk refused: those in `_keys`, or `_unsavedText`.
     const SaveFormat* _unsavedFormat = nullptr;
+    /// Where the file lies on the disk while a rename that the disk refused waits, with its content, for the next save.
+    std::optional<std::string> _movedFrom;
     /// A whole text that the disk refused, which stands for the file's content until it is written.
     std::optional<std::string> _unsavedText;
     bool _needsFlush = false;
