@@ -70,7 +70,7 @@ void SaveFile::MoveTo(std::string path) {
     }
     try {
         _files.CreateFolder(FolderOf(path));
-        disk.Remove(SpareOf(to));
+        KeepAsideTheSpareOf(path);
         disk.Rename(from, to);
     } catch (const StorageError&) {
         if (!IsUnsaved()) {
@@ -86,6 +86,13 @@ void SaveFile::MoveTo(std::string path) {
         disk.Rename(SpareOf(from), SpareOf(to));
     }
     _path = std::move(path);
+}
+
+void SaveFile::KeepAsideTheSpareOf(const std::string& path) {
+    // It is no copy of the file that takes the name, and it is kept rather than deleted.
+    if (const std::string aside = _files.KeepAside(SpareOf(path), path); !aside.empty()) {
+        Log::Warning("Save file '{}' takes a name whose last good copy is now kept as '{}'.", path, aside);
+    }
 }
 
 void SaveFile::Flush() {
@@ -417,6 +424,7 @@ void SaveFile::ReplaceOnce(std::string_view bytes, bool renewSpare) {
         // Else the file would stay behind under the name that it had.
         const std::string old = _files.FullPath(*_movedFrom);
         if (disk.Stamp(old).kind == FileStamp::Kind::File && disk.Stamp(file).kind == FileStamp::Kind::Missing) {
+            KeepAsideTheSpareOf(_path);
             disk.Rename(old, file);
             if (disk.Stamp(SpareOf(old)).kind == FileStamp::Kind::File) {
                 disk.Rename(SpareOf(old), spare);

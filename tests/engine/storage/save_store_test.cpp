@@ -799,6 +799,21 @@ TEST_F(SaveStoreTest, EncryptingAndRenamingAFileLeavesNoPlainCopyAndKeepsItsSpar
     EXPECT_EQ(Money(), 9);
 }
 
+TEST_F(SaveStoreTest, WhatLiesUnderTheSpareNameOfARenamedFilesNewNameIsKeptAside) {
+    for (const bool isFolder : {false, true}) {
+        files.DeleteEverything();
+        Reopen();
+        store->Save("money", 9, "Saves/Old");
+        files.WriteText(isFolder ? "Saves/.Player.spare/photo" : "Saves/.Player.spare", "the player's");
+        store->RenameFile("Saves/Old", kFile);
+
+        EXPECT_EQ(Money(), 9);
+        EXPECT_EQ(files.ReadText(isFolder ? "Saves/.Player.damaged-1/photo" : "Saves/.Player.damaged-1"),
+                  "the player's");
+        EXPECT_EQ(TakeLogged("now kept as 'Saves/.Player.damaged-1'"), 1);
+    }
+}
+
 TEST_F(SaveStoreTest, ARenameThatTheDiskRefusesWhileTheFileWaitsForItHappensWithTheSaveThatGetsThrough) {
     store->Save("money", 9, "Saves/Old", SaveSettings::Plain());
     disk->readOnly = true;
