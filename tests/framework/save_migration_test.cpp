@@ -2,6 +2,7 @@
 #include "framework/save/idle_files.h"
 #include "tests/framework/framework_test.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/refusing_disk.h"
 
 namespace VeskStudio {
 namespace {
@@ -150,6 +151,41 @@ TEST_F(SaveMigrationTest, PlainFilesOnAFullDiskStayPlainAndAreEncryptedOnceThere
         EXPECT_THAT(Store().ListFiles("Vesk"), ElementsAre("FileMigration", "PersistData", "V1_Inventory"));
         EXPECT_EQ(AmountIn("PersistData"), 3);
         EXPECT_EQ(AmountIn("V1_Inventory"), 2);
+        EXPECT_EQ(Store().Load("FileVersion", 0, kMigrationFile), 1);
+        for (const auto& [name, bytes] : FolderContent()) {
+            EXPECT_THAT(bytes, Not(HasSubstr("amount"))) << name;
+        }
+    }
+}
+
+TEST_F(SaveMigrationTest, PlainFilesOfVersionZeroOnAReadOnlyDiskArePlayedFromAndMigratedOnceItTakesWrites) {
+    Testing::RefusingDisk* disk = nullptr;
+    bool startsReadOnly = true;
+    definition.beforeFirstScene.emplace(definition.beforeFirstScene.begin(), [&](App&) {
+        disk = &Testing::RefusingDisk::Install();
+        disk->readOnly = startsReadOnly;
+    });
+    for (const bool writableWithinTheRun : {false, true}) {
+        SCOPED_TRACE(writableWithinTheRun ? "writable within the run" : "writable at the next start");
+        startsReadOnly = true;
+        LeavePlainFiles({{"PersistData", 3}, {"V0_Inventory", 2}});
+        Restart();
+
+        // The idle kit reads its files by their new names only.
+        EXPECT_EQ(AmountIn("V1_Inventory"), 2);
+        EXPECT_EQ(AmountIn("PersistData"), 3);
+        EXPECT_GT(TakeLogged("Could not save"), 0);
+        EXPECT_EQ(data.Read("Vesk/V0_Inventory"), R"({"amount":2})");
+        Store().Save("amount", AmountIn("V1_Inventory") + 1, "Vesk/V1_Inventory");
+        if (writableWithinTheRun) {
+            disk->readOnly = false;
+            Store().Retry();
+        }
+        startsReadOnly = false;
+        Restart();
+
+        EXPECT_THAT(Store().ListFiles("Vesk"), ElementsAre("FileMigration", "PersistData", "V1_Inventory"));
+        EXPECT_EQ(AmountIn("V1_Inventory"), writableWithinTheRun ? 3 : 2) << "with what was played, once it was saved";
         EXPECT_EQ(Store().Load("FileVersion", 0, kMigrationFile), 1);
         for (const auto& [name, bytes] : FolderContent()) {
             EXPECT_THAT(bytes, Not(HasSubstr("amount"))) << name;

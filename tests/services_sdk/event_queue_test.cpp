@@ -1,5 +1,8 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
+
+#include <sys/stat.h>
 
 #include "engine/net/http_client.h"
 #include "engine/storage/files.h"
@@ -377,6 +380,37 @@ INSTANTIATE_TEST_SUITE_P(
                              [](const std::string& text) { return text + std::string(FileSystem::kMaxReadBytes, ' '); },
                              0}),
     [](const auto& damage) { return std::string(damage.param.name); });
+
+TEST_F(EventQueueTest, WhatLiesInTheFilesPlaceAndIsNoFileIsKeptAsideNeverReplaced) {
+    SaveFourRequests();
+    const std::string backup = data.Path("backup.json");
+    std::filesystem::rename(data.Path(kFile), backup);
+    const std::string file = data.Path(kFile);
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        FileStamp::Kind kind;
+    } cases[] = {
+        {"a link to the player's copy", [&] { std::filesystem::create_symlink(backup, file); }, FileStamp::Kind::Link},
+        {"a link to a device", [&] { std::filesystem::create_symlink("/dev/zero", file); }, FileStamp::Kind::Link},
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }, FileStamp::Kind::Other},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.name);
+        Restart();
+        Files::Current().Delete("Tandril");
+        Files::Current().CreateFolder("Tandril");
+        row.make();
+        ASSERT_TRUE(Launch());
+        RunFor(3s);
+        LoseFocus();
+
+        EXPECT_EQ(TakeLogged("It is kept as 'Tandril/.TandrilDataQueue.json.damaged-1'"), 1);
+        EXPECT_EQ(Files::Current().Disk().Stamp(data.Path("Tandril/.TandrilDataQueue.json.damaged-1")).kind, row.kind);
+        EXPECT_NO_THROW(Saved());
+    }
+    EXPECT_EQ(Json::Parse(data.Read("backup.json"))["queue"].AsArray()->size(), 4u) << "the player's copy is as it was";
+}
 
 /// A disk that takes no writes while `readOnly` is set.
 class ReadOnlyDisk final : public FileSystem {

@@ -59,10 +59,17 @@ void Files::WriteText(std::string_view path, std::string_view text) {
     if (_disk->Stamp(target).kind == Kind::Folder) {
         MoveAside(path, "a folder", "file");
     }
-    // The draft is this file's own scratch: whatever lies under its name is cleared, never written through. A file
-    // there is what a killed write left, or a hard link to a backup, or one that another user owns.
-    if (_disk->Stamp(staged).kind != Kind::Missing) {
+    // The draft is this file's own scratch: a file under its name is cleared, never written through. It is what a
+    // killed write left, or a hard link to a backup, or one that another user owns. Anything else there is the
+    // player's, and goes aside rather than away with all it holds.
+    if (const Kind draft = _disk->Stamp(staged).kind; draft == Kind::File) {
         _disk->Remove(staged);
+    } else if (draft != Kind::Missing) {
+        MoveAside(HelperPath(path, "new"),
+                  draft == Kind::Folder ? "a folder"
+                  : draft == Kind::Link ? "a link"
+                                        : "a pipe, a device or a socket",
+                  "file", path);
     }
     try {
         _disk->Write(staged, text);
@@ -193,8 +200,8 @@ SetAside Files::SetAsideDamaged(std::string_view path, const StorageError* readE
     return aside;
 }
 
-void Files::MoveAside(std::string_view path, std::string_view found, std::string_view wanted) {
-    const std::string aside = KeepAside(path);
+void Files::MoveAside(std::string_view path, std::string_view found, std::string_view wanted, std::string_view owner) {
+    const std::string aside = KeepAside(path, owner);
     Log::Error("'{}' is {} where a {} belongs. It is kept as '{}'.", path, found, wanted, FullPath(aside));
 }
 

@@ -39,7 +39,7 @@ public:
     /// That wait is too long for something that happens all through play: use `SaveStore` there.
     /// A folder in the file's place is logged and moved to `.Name.damaged-N`, as is what `CreateFolder` moves; a
     /// failed write leaves no draft. A draft in the way (a hard link to a backup, another user's file) is deleted,
-    /// never written through.
+    /// never written through; anything else under the draft's name (a folder, a link) is logged and moved aside.
     void WriteText(std::string_view path, std::string_view text);
 
     /// Makes a folder and those on its way. Anything else in the place of one of them (a file, a link that leads to no
@@ -72,8 +72,8 @@ private:
     std::vector<std::string> List(std::string_view folder, bool folders) const;
     /// Whether a full path is a folder, or a link to one.
     bool IsFolder(const std::string& full) const;
-    /// Keeps what lies at `path` aside, and logs what it was.
-    void MoveAside(std::string_view path, std::string_view found, std::string_view wanted);
+    /// Keeps what lies at `path` aside, under the name of `owner` where one is given, and logs what it was.
+    void MoveAside(std::string_view path, std::string_view found, std::string_view wanted, std::string_view owner = {});
 
     std::string _root;
     std::unique_ptr<FileSystem> _disk;

@@ -68,13 +68,31 @@ void SaveFile::MoveTo(std::string path) {
     if (_files.FileExists(path)) {
         throw StorageError(fmt::format("Could not rename '{}': '{}' exists", _path, path));
     }
-    _files.CreateFolder(FolderOf(path));
-    disk.Remove(SpareOf(to));
-    disk.Rename(from, to);
+    try {
+        _files.CreateFolder(FolderOf(path));
+        KeepAsideTheSpareOf(path);
+        disk.Rename(from, to);
+    } catch (const StorageError&) {
+        if (!IsUnsaved()) {
+            throw;
+        }
+        // A disk that takes no writes: the content waits for it all the same and stands for the file, so the file goes
+        // by its new name at once, and takes it on the disk at the save that gets through.
+        _movedFrom = _movedFrom.value_or(_path);
+        _path = std::move(path);
+        return;
+    }
     if (_files.FileExists(SpareOf(_path))) {
         disk.Rename(SpareOf(from), SpareOf(to));
     }
     _path = std::move(path);
+}
+
+void SaveFile::KeepAsideTheSpareOf(const std::string& path) {
+    // It is no copy of the file that takes the name, and it is kept rather than deleted.
+    if (const std::string aside = _files.KeepAside(SpareOf(path), path); !aside.empty()) {
+        Log::Warning("Save file '{}' takes a name whose last good copy is now kept as '{}'.", path, aside);
+    }
 }
 
 void SaveFile::Flush() {
@@ -402,6 +420,18 @@ void SaveFile::ReplaceOnce(std::string_view bytes, bool renewSpare) {
     const std::string file = _files.FullPath(_path);
     const std::string spare = SpareOf(file);
     const std::string staged = HelperPath(file, "new");
+    if (_movedFrom) {
+        // Else the file would stay behind under the name that it had.
+        const std::string old = _files.FullPath(*_movedFrom);
+        if (disk.Stamp(old).kind == FileStamp::Kind::File && disk.Stamp(file).kind == FileStamp::Kind::Missing) {
+            KeepAsideTheSpareOf(_path);
+            disk.Rename(old, file);
+            if (disk.Stamp(SpareOf(old)).kind == FileStamp::Kind::File) {
+                disk.Rename(SpareOf(old), spare);
+            }
+        }
+        _movedFrom.reset();
+    }
     if (_damagedInPlace) {
         // Else the swap below would make the damaged file the spare.
         if (disk.Stamp(file).kind != FileStamp::Kind::Missing) {

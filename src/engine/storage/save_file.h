@@ -34,7 +34,9 @@ public:
     std::string ReadText(const SaveFormat& format);
     void WriteText(std::string text, const SaveFormat& format);
 
-    /// Moves the file, with its spare and what waits for the disk, to a path that is free, and goes by that path.
+    /// Moves the file, with its spare and what waits for the disk, to a path that is free, and goes by that path. What
+    /// lies under the new path's spare name is kept aside. Where the disk refuses while changes wait for it, the file
+    /// goes by the new path all the same, and takes it on the disk at the save that gets through.
     void MoveTo(std::string path);
     /// Waits until what was saved is on the disk itself. What cannot be opened to be flushed is a warning, and is
     /// flushed at the next call.
@@ -80,6 +82,8 @@ private:
     /// Writes the bytes, or keeps them waiting for the disk in `format`, and says whether they were written.
     bool Commit(std::string_view bytes, bool renewSpare, const SaveFormat& format);
     std::string Decode(std::string_view bytes, const SaveFormat& format) const;
+    /// Keeps aside, with a warning, what lies under the spare's name of `path`, which this file is about to take.
+    void KeepAsideTheSpareOf(const std::string& path);
     /// Renames what lies at `path` to a free name beside the file, and returns that name.
     std::string MoveAside(const std::string& path);
     /// Moves away, and reports, what lies at one of the paths if it is anything but a regular file. Says whether
@@ -103,6 +107,8 @@ private:
     std::optional<Keys> _keys;
     /// The format of the changes that the disk refused: those in `_keys`, or `_unsavedText`.
     const SaveFormat* _unsavedFormat = nullptr;
+    /// Where the file lies on the disk while a rename that the disk refused waits, with its content, for the next save.
+    std::optional<std::string> _movedFrom;
     /// A whole text that the disk refused, which stands for the file's content until it is written.
     std::optional<std::string> _unsavedText;
     bool _needsFlush = false;

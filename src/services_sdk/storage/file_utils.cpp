@@ -68,7 +68,10 @@ bool IsFileExists(FileType type) {
         return true;
     }
     try {
-        return Files::Current().FileExists(PathOf(type));
+        // Whatever lies under the file's name is read, so that what cannot be read (a link, a pipe) is kept aside
+        // rather than replaced by the next write.
+        Files& files = Files::Current();
+        return files.Disk().Stamp(files.FullPath(PathOf(type))).kind != FileStamp::Kind::Missing;
     } catch (const AccessDenied& error) {
         // A folder that the player may not look into may well hold the file, which is then read, and so kept, first.
         TandrilLogger::Log(error.what());

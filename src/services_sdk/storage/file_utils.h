@@ -27,7 +27,8 @@ std::string DataFolder();
 bool HasDataFolder();
 /// Creates the folder, before the first scene.
 void OnLoad();
-/// True also where a folder that the player may not look into hides whether the file is there.
+/// True where anything lies under the file's name, and also where a folder that the player may not look into hides
+/// whether the file is there.
 bool IsFileExists(FileType type);
 void DeleteFiles();
 

@@ -156,6 +156,13 @@ TEST_F(FilesTest, ADraftLeftUnderItsNameIsNeitherWrittenThroughNorInTheWay) {
     EXPECT_EQ(files.ReadText("a/note"), "first");
     EXPECT_EQ(files.ReadText("a/other"), "second");
     EXPECT_FALSE(files.FileExists("a/.other.new"));
+
+    // A folder there is the player's, and goes aside rather than away with all it holds.
+    files.WriteText("a/.kept.new/photo", "precious");
+    files.WriteText("a/kept", "third");
+    EXPECT_EQ(TakeLogged("'a/.kept.new' is a folder where a file belongs. It is kept as"), 1);
+    EXPECT_EQ(files.ReadText("a/.kept.damaged-1/photo"), "precious");
+    EXPECT_EQ(files.ReadText("a/kept"), "third");
 }
 
 TEST_F(FilesTest, PreferencesSurviveARestart) {

@@ -799,6 +799,43 @@ TEST_F(SaveStoreTest, EncryptingAndRenamingAFileLeavesNoPlainCopyAndKeepsItsSpar
     EXPECT_EQ(Money(), 9);
 }
 
+TEST_F(SaveStoreTest, WhatLiesUnderTheSpareNameOfARenamedFilesNewNameIsKeptAside) {
+    for (const bool isFolder : {false, true}) {
+        files.DeleteEverything();
+        Reopen();
+        store->Save("money", 9, "Saves/Old");
+        files.WriteText(isFolder ? "Saves/.Player.spare/photo" : "Saves/.Player.spare", "the player's");
+        store->RenameFile("Saves/Old", kFile);
+
+        EXPECT_EQ(Money(), 9);
+        EXPECT_EQ(files.ReadText(isFolder ? "Saves/.Player.damaged-1/photo" : "Saves/.Player.damaged-1"),
+                  "the player's");
+        EXPECT_EQ(TakeLogged("now kept as 'Saves/.Player.damaged-1'"), 1);
+    }
+}
+
+TEST_F(SaveStoreTest, ARenameThatTheDiskRefusesWhileTheFileWaitsForItHappensWithTheSaveThatGetsThrough) {
+    store->Save("money", 9, "Saves/Old", SaveSettings::Plain());
+    disk->readOnly = true;
+    store->SaveRaw("Saves/Old", store->LoadRaw("Saves/Old", SaveSettings::Plain()));
+    store->RenameFile("Saves/Old", kFile);
+    EXPECT_EQ(Money(), 9);
+    store->Save("money", 10, kFile);
+    EXPECT_THAT(files.ReadText("Saves/Old"), HasSubstr("money")) << "as it was";
+    EXPECT_FALSE(files.FileExists(kFile));
+
+    disk->readOnly = false;
+    store->Retry();
+    EXPECT_FALSE(store->IsFailing());
+    EXPECT_THAT(store->ListFiles("Saves"), ElementsAre("Player"));
+    for (const std::string& name : files.ListFiles("Saves")) {
+        EXPECT_THAT(files.ReadText("Saves/" + name), Not(HasSubstr("money"))) << name;
+    }
+    Reopen();
+    EXPECT_EQ(Money(), 10);
+    EXPECT_EQ(TakeLogged("Could not save 'Saves/Old', and will try again"), 1);
+}
+
 TEST_F(SaveStoreTest, ADeletedFileIsReplacedByItsLastGoodCopy) {
     SaveMoney(1);
     SaveMoney(2);
