@@ -146,7 +146,7 @@ std::string JsonReader::Path() const {
     if (const auto* index = std::get_if<std::size_t>(&_step)) {
         return fmt::format("{}[{}]", parent, *index);
     }
-    return fmt::format("{}{}{}", parent, parent.empty() ? "" : ".", std::get<std::string_view>(_step));
+    return fmt::format("{}{}{}", parent, parent.empty() ? "" : ".", KeyInMessage(std::get<std::string_view>(_step)));
 }
 
 void JsonReader::Throw(std::string_view problem) const {
