@@ -100,7 +100,17 @@ TEST(JsonRecords, ErrorsNameTheKeyAndWhatWasExpected) {
     }
 }
 
-TEST(JsonRecords, AKeyThatIsNoShortLineOfTextIsQuotedInTheMessage) {
+/// Quotes its name as it stands, as a check that names an ID does.
+struct Sign {
+    std::string name;
+
+    static void Describe(auto& type) { type.Field("name", &Sign::name); }
+    void Validate(const JsonReader& json) const {
+        json.Require(name.size() < 3, "name", "a name shorter than '" + name + "'");
+    }
+};
+
+TEST(JsonRecords, WhatAFileHoldsNeitherBreaksNorCutsTheLineOfAMessage) {
     const std::pair<std::string, std::string> cases[] = {
         {R"({"a\u0000b":1})", R"("a\u0000b": unknown key; expected one of name,)"},
         {R"({"a\nb\u001b[2J":1})", R"("a\nb\u001b[2J": unknown key; expected one of name,)"},
@@ -113,6 +123,9 @@ TEST(JsonRecords, AKeyThatIsNoShortLineOfTextIsQuotedInTheMessage) {
                     ThrowsMessage<JsonError>(testing::AllOf(HasSubstr(complaint), testing::Not(HasSubstr("\n")))))
             << text.substr(0, 40);
     }
+    EXPECT_THAT(
+        [] { FromJsonText<Sign>(R"({"name":"a\nb\u0000c"})", Strictness::Strict); },
+        ThrowsMessage<JsonError>(StrEq(R"(name: expected a name shorter than 'a\nb\u0000c', found "a\nb\u0000c")")));
 }
 
 struct Stall {
