@@ -81,5 +81,20 @@ TEST_F(SingletonTest, ABadPasswordStopsTheAppWithoutBeingShown) {
     EXPECT_THAT(error, AllOf(HasSubstr("GameSettings.json"), HasSubstr("savePassword"), Not(HasSubstr("hunter2"))));
 }
 
+TEST_F(SingletonTest, ASaveFolderThatLeadsOutOfTheDataFolderStopsTheApp) {
+    const std::string tooLong(256, 'v');
+    for (const std::string_view folder : {"../Vesk", "Saves/../../Vesk", "/tmp/Vesk", "Ve\\u0000sk", tooLong.c_str()}) {
+        assets.Write("GameSettings.json",
+                     fmt::format(R"({{"savePassword": "{}", "gameSaveDataFolder": "{}"}})", kPassword, folder));
+        EXPECT_THAT(ErrorOf([&] { Restart(); }),
+                    HasSubstr("GameSettings.json: gameSaveDataFolder: expected the name of a folder inside the data"))
+            << folder;
+    }
+    assets.Write("GameSettings.json",
+                 fmt::format(R"({{"savePassword": "{}", "gameSaveDataFolder": "Saves/Vesk"}})", kPassword));
+    Restart();
+    EXPECT_EQ(GameSettings::Current().AppendFilePath("PersistData"), "Saves/Vesk/PersistData");
+}
+
 } // namespace
 } // namespace VeskStudio

@@ -112,10 +112,12 @@ TEST_F(BootTest, WithoutAReadySdkTheGameStaysOnTheSplash) {
     EXPECT_THAT(LoadedScenes(), ElementsAre("Splash", "Initialize"));
 }
 
-TEST_F(BootTest, LevelSettingsThatNameNoSceneStopTheApp) {
+TEST_F(BootTest, LevelSettingsThatNameNoLevelSceneStopTheApp) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"sortedLevels": ["Level1"]})", "allLevelSceneNames"},
-        {R"({"allLevelSceneNames": ["Level1"], "randomLevels": ["Level9"]})", "Level9"}};
+        {R"({"allLevelSceneNames": ["Level1"], "randomLevels": ["Level9"]})", "Level9"},
+        {R"({"allLevelSceneNames": ["Level1"], "sortedLevels": ["Splash"]})",
+         R"(sortedLevels: expected names of the app's level scenes, which "Splash" is not)"}};
     for (const auto& [settings, complaint] : cases) {
         assets.Write("LevelSettings.json", settings);
         EXPECT_THAT([&] { Restart(); }, ::testing::ThrowsMessage<AssetError>(HasSubstr(complaint)));

@@ -30,13 +30,24 @@ NUMBER_CHANGES = {
     "zero": lambda was: type(was)(0),
     "overflowing": lambda was: _OVERFLOWING_MARK,
 }
+# A member that no reader knows, which the refusal has to name without breaking its line.
+STRAY_KEY = "stray\n\0key"
+STRAYED = "given a stray key with a line break and a NUL"
 SHAPE_CHANGES = {
     "deleted": lambda was: _DELETED,
     "emptied": lambda was: type(was)(),
+    STRAYED: lambda was: {**was, STRAY_KEY: 1},
     # A list of numbers repeats its numbers, and a list of objects its objects.
     LENGTHENED: lambda was: [was[index % len(was)] for index in range(LONG_LIST)],
 }
-CHANGES = {**NUMBER_CHANGES, **SHAPE_CHANGES}
+# A name, an ID, a title or a path made far longer than any shown, yet short of a table that may be refused for its size
+# alone, or given what no file name or line of text holds.
+LONG_TEXT = 1 << 19
+TEXT_CHANGES = {
+    "made 512 KiB long": lambda was: was + "x" * LONG_TEXT,
+    "given '..', a line break and a NUL": lambda was: f"../{was}\n\0",
+}
+CHANGES = {**NUMBER_CHANGES, **SHAPE_CHANGES, **TEXT_CHANGES}
 # Whitespace inside the root value, which a reader that loads the whole file before it parses has to hold.
 PADDED = "padded to 300 MB"
 PADDED_BYTES = 300 << 20
@@ -68,14 +79,16 @@ def trials(short):
     for folder, app in owners:
         for file in sorted((ASSETS / folder / "assets").rglob("*.json")):
             document = json.loads(file.read_text())
-            numbers, shapes = [], []
+            numbers, shapes, texts = [], [], []
             for path, value in _values(document):
                 numbers += [(path, change) for change in _number_changes(value)]
                 shapes += [(path, change) for change in _shape_changes(path, value)]
+                texts += [(path, change) for change in TEXT_CHANGES if isinstance(value, str)]
             relative = file.relative_to(ASSETS / folder / "assets")
             if short:
                 shapes = _sample(document, shapes, random.Random(f"{folder}/{relative}"))
-            for walk, cases in (("numbers", numbers), ("shapes", shapes)):
+                texts = _sample(document, texts, random.Random(f"{folder}/{relative} texts"))
+            for walk, cases in (("numbers", numbers), ("shapes", shapes), ("texts", texts)):
                 for first in range(0, len(cases), CASES_A_TRIAL):
                     part = cases[first : first + CASES_A_TRIAL]
                     name = f"tables {app.name} {relative} {walk} {first // CASES_A_TRIAL + 1}"
@@ -102,6 +115,8 @@ def _shape_changes(path, value):
         yield "deleted"
     if isinstance(value, (dict, list)):
         yield "emptied"
+    if isinstance(value, dict):
+        yield STRAYED
     if isinstance(value, list) and value:
         yield LENGTHENED
     if not path:
@@ -180,7 +195,7 @@ def _names(document, path, change):
     else:
         keys = [_key_path((key,)) for key in document] if isinstance(document, dict) else []
     names = [re.compile(rf"(?<![\w.]){re.escape(key)}(?!\w)") for key in keys]
-    if change in ("deleted", "emptied"):
+    if change in ("deleted", "emptied", *TEXT_CHANGES):
         lost = {text for _, text in _values(reduce(getitem, path, document)) if isinstance(text, str) and text}
         names += [re.compile(re.escape(f"'{text}'")) for text in sorted(lost)]
     return names

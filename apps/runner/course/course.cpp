@@ -9,6 +9,9 @@ namespace {
 
 /// The road is laid as tiles along the whole track when the level is built.
 constexpr float kLongestTrack = 2000;
+/// Each gem is an object of its own, however the rows share them out: as many as line every lane of the longest road
+/// a row's spacing apart, which a few long rows would otherwise pass hundreds of thousands over.
+constexpr auto kMostGems = static_cast<std::int64_t>(kLanes.size() * kLongestTrack / Course::GemRow::kSpacing);
 
 void RequireLane(const JsonReader& json, int lane) {
     json.Require(std::ranges::count(kLanes, lane) > 0, "lane", "-1, 0 or 1");
@@ -56,6 +59,11 @@ void Course::Validate(const JsonReader& json) const {
     };
     requireOnTrack("gems", gems, &GemRow::at);
     requireOnTrack("gems", gems, &GemRow::End);
+    std::int64_t gemCount = 0;
+    for (const GemRow& row : gems) {
+        gemCount += row.count;
+    }
+    json.Require(gemCount <= kMostGems, "gems", fmt::format("at most {} gems in all its rows", kMostGems));
     requireOnTrack("gates", gates, &GateRow::at);
     requireOnTrack("obstacles", obstacles, &ObstacleSpot::at);
     requireOnTrack("holes", holes, &Hole::at);

@@ -1,5 +1,6 @@
 #include "engine/json/json.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -99,6 +100,18 @@ Json& Json::Set(std::string_view key, Json value) {
 
 bool Json::operator==(const Json& other) const {
     return _value == other._value;
+}
+
+std::string KeyInMessage(std::string_view key) {
+    // As long as the readers quote a text at most.
+    constexpr std::size_t kLongestName = 40;
+    const bool plain = !key.empty() && key.size() <= kLongestName &&
+                       std::ranges::none_of(key, [](unsigned char letter) { return letter < 0x20 || letter == 0x7F; });
+    if (plain) {
+        return std::string(key);
+    }
+    std::string quoted = Json(std::string(key.substr(0, kLongestName))).Dump();
+    return key.size() > kLongestName ? quoted.insert(quoted.size() - 1, "...") : quoted;
 }
 
 std::string_view KindName(Json::Kind kind) {

@@ -87,4 +87,8 @@ private:
 /// "Null", "Boolean", "Integer", "Float", "String", "Array" or "Object".
 std::string_view KindName(Json::Kind kind);
 
+/// A member's key as an error names it: as it stands if it is a short name without control characters, and else as
+/// JSON writes it, cut short, so that the message stays one readable line whatever the file holds.
+std::string KeyInMessage(std::string_view key);
+
 } // namespace Engine

@@ -24,6 +24,20 @@ std::string Summary(const Json& value) {
     return value.IsNull() ? "nothing" : value.Dump();
 }
 
+/// So that a message stays one line, whatever a check quotes from the file, as JSON writes them.
+std::string WithControlCharactersEscaped(std::string_view text) {
+    std::string line;
+    for (const char letter : text) {
+        if (static_cast<unsigned char>(letter) < 0x20) {
+            const std::string escaped = Json(std::string(1, letter)).Dump();
+            line.append(escaped, 1, escaped.size() - 2);
+        } else {
+            line += letter;
+        }
+    }
+    return line;
+}
+
 } // namespace
 
 JsonReader JsonReader::Member(std::string_view key, const Json& value) const {
@@ -146,11 +160,11 @@ std::string JsonReader::Path() const {
     if (const auto* index = std::get_if<std::size_t>(&_step)) {
         return fmt::format("{}[{}]", parent, *index);
     }
-    return fmt::format("{}{}{}", parent, parent.empty() ? "" : ".", std::get<std::string_view>(_step));
+    return fmt::format("{}{}{}", parent, parent.empty() ? "" : ".", KeyInMessage(std::get<std::string_view>(_step)));
 }
 
 void JsonReader::Throw(std::string_view problem) const {
-    throw JsonError(_parent ? fmt::format("{}: {}", Path(), problem) : std::string(problem));
+    throw JsonError(WithControlCharactersEscaped(_parent ? fmt::format("{}: {}", Path(), problem) : problem));
 }
 
 } // namespace Engine

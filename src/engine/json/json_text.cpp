@@ -85,7 +85,7 @@ private:
             if (!open.isObject) {
                 path += fmt::format("[{}]", open.items.size());
             } else if (!open.members.empty()) {
-                path += fmt::format("{}{}", path.empty() ? "" : ".", open.members.back().first);
+                path += fmt::format("{}{}", path.empty() ? "" : ".", KeyInMessage(open.members.back().first));
             }
         }
         return path.empty() ? path : ", in " + path;

@@ -2,11 +2,24 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ranges>
 
 namespace VeskStudio {
 namespace {
 
 constexpr std::size_t kPasswordLength = 32;
+/// The file systems of phones and desktops take no longer name for one folder, and the setting is held to it whole.
+constexpr std::size_t kLongestFolder = 255;
+
+/// Saves are kept inside the data folder, where the store keeps them; it refuses every save to a path that leads out.
+bool IsFolderInside(std::string_view path) {
+    if (path.empty() || path.size() > kLongestFolder || path.starts_with('/') ||
+        path.find('\0') != std::string_view::npos) {
+        return false;
+    }
+    return std::ranges::none_of(std::views::split(path, '/'),
+                                [](auto name) { return std::string_view(name.begin(), name.end()) == ".."; });
+}
 
 bool IsPassword(std::string_view text) {
     return text.size() == kPasswordLength &&
@@ -20,7 +33,8 @@ std::string GameSettings::AppendFilePath(std::string_view dataKey) const {
 }
 
 void GameSettings::Validate(const JsonReader& json) const {
-    json.Require(!gameSaveDataFolder.empty(), "gameSaveDataFolder", "the name of a folder");
+    json.Require(IsFolderInside(gameSaveDataFolder), "gameSaveDataFolder",
+                 fmt::format("the name of a folder inside the data folder, of at most {} characters", kLongestFolder));
     json.Require(playerTransformClamp.x <= playerTransformClamp.y, "playerTransformClamp",
                  "the lowest, then the highest");
     for (const auto& [key, value] :

@@ -1,5 +1,7 @@
 #include "game_shell/levels/level_settings.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/scene/scenes.h"
@@ -21,10 +23,14 @@ std::vector<std::string> LevelSettings::DefaultSceneNames() {
 }
 
 void LevelSettings::Validate(const JsonReader& json) const {
+    // The shell's own scenes are scenes of the app too, but one loaded as a level leaves the player before an empty
+    // screen for good.
+    const std::vector<std::string> shellScenes = DefaultSceneNames();
     const auto requireScenes = [&](std::string_view key, const std::vector<std::string>& names) {
         for (const std::string& name : names) {
-            json.Require(Scenes::Current().BuildIndexOf(name) >= 0, key,
-                         fmt::format("names of the app's scenes, which \"{}\" is not", name));
+            json.Require(
+                Scenes::Current().BuildIndexOf(name) >= 0 && std::ranges::find(shellScenes, name) == shellScenes.end(),
+                key, fmt::format("names of the app's level scenes, which \"{}\" is not", name));
         }
     };
     json.Require(!allLevelSceneNames.empty(), "allLevelSceneNames", "at least one level scene");

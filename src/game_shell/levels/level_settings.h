@@ -58,7 +58,7 @@ struct LevelSettings : BaseSettings<LevelSettings> {
         type.Field("othersFolder", &LevelSettings::othersFolder);
         type.Field("levelScenesFolder", &LevelSettings::levelScenesFolder);
     }
-    /// There must be a level, and every name must be one of the app's scenes.
+    /// There must be a level, and every name must be one of the app's level scenes, none of the shell's own.
     void Validate(const JsonReader& json) const;
 };
 

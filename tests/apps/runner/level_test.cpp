@@ -121,10 +121,19 @@ TEST_F(RunnerLevelTest, ACourseThatCannotBePlayedIsRefused) {
     }
 }
 
-TEST_F(RunnerLevelTest, ATrackOrAScorePlatformTooLongToBuildIsRefused) {
+TEST_F(RunnerLevelTest, ACourseOrAScorePlatformTooLargeToBuildIsRefused) {
     assets.Write("Lagoon.json", R"({"track": [[0, 0], [0, 10000000]]})");
     EXPECT_THAT([this] { Reboot(); }, testing::ThrowsMessage<AssetError>(
                                           testing::HasSubstr("Lagoon.json: track: expected a road of at most")));
+
+    // Each row is within the bound of rows and on the road, but together they hold thousands of gems.
+    std::string rows = R"({"at": 6, "count": 1100})";
+    for (int row = 1; row < 4; ++row) {
+        rows += fmt::format(R"(, {{"at": 6, "lane": {}, "count": 1100}})", row % 2 == 0 ? -1 : 1);
+    }
+    assets.Write("Lagoon.json", fmt::format(R"({{"track": [[0, 0], [0, 1990]], "gems": [{}]}})", rows));
+    EXPECT_THAT([this] { Reboot(); }, testing::ThrowsMessage<AssetError>(
+                                          testing::HasSubstr("Lagoon.json: gems: expected at most 3333 gems in all")));
 
     assets.Write("Lagoon.json", R"({"track": [[0, 0], [0, 40]]})");
     std::string rewards = Assets::Current().ReadFile("Rewards.json");

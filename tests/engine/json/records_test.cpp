@@ -100,6 +100,34 @@ TEST(JsonRecords, ErrorsNameTheKeyAndWhatWasExpected) {
     }
 }
 
+/// Quotes its name as it stands, as a check that names an ID does.
+struct Sign {
+    std::string name;
+
+    static void Describe(auto& type) { type.Field("name", &Sign::name); }
+    void Validate(const JsonReader& json) const {
+        json.Require(name.size() < 3, "name", "a name shorter than '" + name + "'");
+    }
+};
+
+TEST(JsonRecords, WhatAFileHoldsNeitherBreaksNorCutsTheLineOfAMessage) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"a\u0000b":1})", R"("a\u0000b": unknown key; expected one of name,)"},
+        {R"({"a\nb\u001b[2J":1})", R"("a\nb\u001b[2J": unknown key; expected one of name,)"},
+        {R"({"stock":{"Comb":1,"x\ny":2}})", R"(stock."x\ny": expected one of Comb, HairDryer, found "x\ny")"},
+        {R"({")" + std::string(1 << 20, 'k') + R"(":1})", R"("kkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkkk...": unknown)"},
+        {"{\"a\\nb\": [tru]}", R"(in "a\nb"[0]: syntax error)"},
+    };
+    for (const auto& [text, complaint] : cases) {
+        EXPECT_THAT([&] { FromJsonText<Shop>(text, Strictness::Strict); },
+                    ThrowsMessage<JsonError>(testing::AllOf(HasSubstr(complaint), testing::Not(HasSubstr("\n")))))
+            << text.substr(0, 40);
+    }
+    EXPECT_THAT(
+        [] { FromJsonText<Sign>(R"({"name":"a\nb\u0000c"})", Strictness::Strict); },
+        ThrowsMessage<JsonError>(StrEq(R"(name: expected a name shorter than 'a\nb\u0000c', found "a\nb\u0000c")")));
+}
+
 struct Stall {
     int price = 0;
 
