@@ -1,11 +1,11 @@
 #pragma once
 
 #include <memory>
-#include <set>
 
 #include <fmt/core.h>
 
 #include "engine/storage/files.h"
+#include "tests/support/denied_files.h"
 
 namespace Testing {
 
@@ -26,7 +26,7 @@ public:
     }
 
     /// Makes the file at a full path one that may not be opened, under any name that it is given.
-    void Deny(const std::string& path) { _denied.insert(FileSystem::Stamp(path).id); }
+    void Deny(const std::string& path) { _denied.Add(path); }
     bool readOnly = false;
     std::string hiddenFolder;
 
@@ -54,7 +54,7 @@ public:
 private:
     void RefuseIfDenied(const std::string& path) {
         if (const Engine::FileStamp stamp = FileSystem::Stamp(path);
-            stamp.kind == Engine::FileStamp::Kind::File && _denied.contains(stamp.id)) {
+            stamp.kind == Engine::FileStamp::Kind::File && _denied.Contains(stamp.id)) {
             throw Engine::AccessDenied(fmt::format("Could not open '{}': Permission denied", path));
         }
     }
@@ -69,7 +69,7 @@ private:
         }
     }
 
-    std::set<std::uint64_t> _denied;
+    DeniedFiles _denied;
 };
 
 } // namespace Testing

@@ -165,6 +165,20 @@ TEST_F(FilesTest, ADraftLeftUnderItsNameIsNeitherWrittenThroughNorInTheWay) {
     EXPECT_EQ(files.ReadText("a/kept"), "third");
 }
 
+TEST_F(FilesTest, AnotherUsersFileIsRefusedUnderAnyNameAndANewFileAfterItIsNot) {
+    Testing::RefusingDisk& disk = Testing::RefusingDisk::Install();
+    Files& files = Files::Current();
+    files.WriteText("locked", "left by another user");
+    disk.Deny(files.FullPath("locked"));
+    std::filesystem::rename(files.FullPath("locked"), files.FullPath("moved"));
+    EXPECT_THROW(files.ReadText("moved"), AccessDenied);
+
+    // A disk may number the next new file as the one that is gone.
+    std::filesystem::remove(files.FullPath("moved"));
+    files.WriteText("mine", "the player's");
+    EXPECT_EQ(files.ReadText("mine"), "the player's");
+}
+
 TEST_F(FilesTest, PreferencesSurviveARestart) {
     Preferences::Current().SetString("kept", "yes");
     Preferences::Current().SetString("dropped", "no");

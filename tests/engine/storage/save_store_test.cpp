@@ -2,7 +2,6 @@
 
 #include <csignal>
 #include <filesystem>
-#include <set>
 
 #include <gmock/gmock.h>
 #include <sys/stat.h>
@@ -10,6 +9,7 @@
 #include <unistd.h>
 
 #include "tests/support/app_test.h"
+#include "tests/support/denied_files.h"
 
 namespace Engine {
 namespace {
@@ -42,11 +42,8 @@ public:
 
     /// Makes the file at `path` one that this user may neither open nor write, as one owned by another user is. It
     /// keeps that under any name, and the folder still lets it be renamed or replaced.
-    void Deny(const std::string& path) {
-        const FileStamp stamp = FileSystem::Stamp(path);
-        _denied.emplace(stamp.id, stamp.modifiedNanoseconds);
-    }
-    void AllowAll() { _denied.clear(); }
+    void Deny(const std::string& path) { _denied.Add(path); }
+    void AllowAll() { _denied.Clear(); }
     /// A folder that this user may not look into.
     std::string hiddenFolder;
 
@@ -104,7 +101,7 @@ private:
     }
     void RefuseIfDenied(const std::string& path) {
         if (const FileStamp stamp = FileSystem::Stamp(path);
-            stamp.kind == FileStamp::Kind::File && _denied.contains({stamp.id, stamp.modifiedNanoseconds})) {
+            stamp.kind == FileStamp::Kind::File && _denied.Contains(stamp.id)) {
             throw AccessDenied(fmt::format("Could not open '{}': Permission denied", path));
         }
     }
@@ -120,8 +117,7 @@ private:
 
     int _operationsLeft = -1;
     Break _how = Break::FailOnce;
-    /// Files by number and time, since a number is given again to the next new file once its file is gone.
-    std::set<std::pair<std::uint64_t, std::int64_t>> _denied;
+    Testing::DeniedFiles _denied;
 };
 
 class SaveStoreTest : public Testing::AppTest {
