@@ -20,12 +20,16 @@ RETRY_FILE = "Tandril/TandrilDataQueue.json"
 # The least play from which every game saves its progress again.
 WRITES_SECONDS = 60
 REFUSALS = ("Could not save", "Could not create", "outside the data folder")
+# The parts of the play at which a folder of saves goes from the disk, and at which it comes back.
+GONE_AT, BACK_AT = 0.25, 0.75
+REPORT_SECONDS = 1
 
 
 def trials(short):
     for app in GAMES:
         yield Trial(f"damage {app.name}", partial(_damage_each_file, app, 1 if short else 10))
         yield Trial(f"damage {app.name} writes", partial(_damage_what_is_written, app))
+        yield Trial(f"damage {app.name} in play", partial(_take_folders_away_in_play, app))
 
 
 def _truncate(file, dice):
@@ -198,6 +202,69 @@ def _harm_a_write(app, started, seconds, at_start, harm, path):
     require(not refused, f"{case}: saving failed: {refused[:3]}")
     if judge:
         judge(case, run.log)
+
+
+def _take_folders_away_in_play(app, folder):
+    """Takes the folders of saves from the disk while a game plays: on a card behind a link that the player made, which
+    is taken out and put back in the play or only after it, or by the player's hand. The game must play on as if
+    nothing had happened, and start again with all that it played."""
+    seconds = max(app.bot_seconds // 20, WRITES_SECONDS)
+    started = folder / "started"
+    playtest.play(app, started, "bot", seconds)
+    reference = playtest.copy_of(started, "reference")
+    untouched, _ = playtest.play_in_steps(app, reference, seconds, folder / "reference.log", [], REPORT_SECONDS)
+    own = Path(app.name)
+    cases = [(_on_a_card, own / "Vesk", True), (_on_a_card, own / "Vesk", False), (_on_a_card, own, True)]
+    cases += [(harm, own / "Vesk", True) for harm in (_replaced_by_an_empty_folder, _deleted_by_the_player)]
+    require_each(cases, partial(_take_away_in_play, app, started, seconds, untouched.report, folder))
+    return f"{len(cases)} folders taken away"
+
+
+def _take_away_in_play(app, started, seconds, untouched, folder, harm, path, back_in_play):
+    case = f"{harm.__name__.strip('_')} {path}{'' if back_in_play else ', back after the play'}"
+    data = playtest.copy_of(started, "taken")
+    take, give_back = harm(data, data / path)
+    steps = [(GONE_AT, take)] + ([(BACK_AT, give_back)] if back_in_play and give_back else [])
+    run, _ = playtest.play_in_steps(app, data, seconds, folder / "taken.log", steps, REPORT_SECONDS)
+    if give_back and not back_in_play:
+        give_back()
+    saved = playtest.play(app, data, "none", playtest.START_SECONDS, errors_allowed=True)
+    require(run.report["state_hash"] == untouched["state_hash"], f"{case}: the play went otherwise than untouched")
+    require(not app.losses(run.report, saved.report), f"{case}: not saved, {app.losses(run.report, saved.report)}")
+    # A save that the folder went from halfway fails, and waits like one on a read-only disk, as do all saves while
+    # the data folder itself is gone; so the refusals are not held against the game.
+    told = [line for line in _log_lines(run.log) if "went from the disk" in line]
+    require(len(told) <= 1, f"{case}: told {len(told)} times: {told[:3]}")
+
+
+def _on_a_card(data, folder):
+    """The folder lies on a card, behind a link that the player made in its place."""
+    card = data.with_name(f"{data.name}-card")
+    out = card.with_name(f"{card.name}-out")
+    for old in (card, out):
+        shutil.rmtree(old, ignore_errors=True)
+    card.mkdir()
+    folder.rename(card / folder.name)
+    folder.symlink_to(card / folder.name)
+    return partial(card.rename, out), partial(out.rename, card)
+
+
+def _replaced_by_an_empty_folder(_data, folder):
+    def replace():
+        folder.rename(folder.with_name(f"{folder.name}-before"))
+        # The game may have made it in the meantime.
+        folder.mkdir(exist_ok=True)
+
+    return replace, None
+
+
+def _deleted_by_the_player(_data, folder):
+    def delete():
+        # At once, so that no file that the game writes meanwhile keeps the folder from going.
+        gone = folder.rename(folder.with_name(f"{folder.name}-deleted"))
+        shutil.rmtree(gone)
+
+    return delete, None
 
 
 def _log_lines(log):

@@ -92,30 +92,7 @@ def _judge_refusals(app, log):
 def _play_while_the_disk_fails(app, data, disk, seconds, log):
     """Fills the disk, then makes it read-only, then gives it room again, as the play goes on."""
     steps = [(FILL_AT, _fill), (READ_ONLY_AT, partial(_remount, "ro")), (ROOM_AT, _make_room)]
-    return _play_in_steps(app, data, seconds, log, [(at, partial(step, disk)) for at, step in steps])
-
-
-def _play_in_steps(app, data, seconds, log, steps, unprivileged=False):
-    """Takes each step once the play has reached its part of the seconds."""
-    words = playtest.command(app, data, "bot", seconds, report_every=REPORT_SECONDS, unprivileged=unprivileged)
-    lines = []
-    start = time.monotonic()
-    with log.open("w") as errors, subprocess.Popen(words, stdout=subprocess.PIPE, stderr=errors, text=True) as process:
-        try:
-            for line in process.stdout:
-                lines.append(line)
-                report = json.loads(line)
-                while steps and report["seconds"] >= steps[0][0] * seconds:
-                    steps.pop(0)[1]()
-        finally:
-            process.kill()
-    elapsed = time.monotonic() - start
-    text = log.read_text(errors="replace")
-    if process.returncode != 0:
-        playtest.fail(words, f"exit code {process.returncode}", playtest.unwarned_lines(text))
-    require(not steps, f"the play ended before the disk had room again: {lines[-1:]}")
-    *interim, report = map(json.loads, lines)
-    return playtest.Run(interim, report, text), elapsed
+    return playtest.play_in_steps(app, data, seconds, log, [(at, partial(step, disk)) for at, step in steps], REPORT_SECONDS)
 
 
 def _start_with_each_save_cut_short(app, played, disk):
@@ -176,7 +153,7 @@ def _in_a_folder_without_write_permission(app, started, seconds, folder, at_star
 
 
 def _judge_a_start_without_writes(app, data, seconds, folder, steps, at_start, unprivileged=False):
-    run, _ = _play_in_steps(app, data, seconds, folder / f"{data.name}.log", steps, unprivileged)
+    run, _ = playtest.play_in_steps(app, data, seconds, folder / f"{data.name}.log", steps, REPORT_SECONDS, unprivileged)
     first = next((report for report in run.interim_reports if report["seconds"] >= playtest.START_SECONDS), None)
     require(first, f"{data.name}: the play ended before it began: {run.report}")
     require(not app.losses(at_start, first), f"{data.name}: lost at the start: {app.losses(at_start, first)}")

@@ -9,6 +9,7 @@ import stat
 import subprocess
 import tempfile
 import threading
+import time
 from dataclasses import dataclass
 from pathlib import Path
 
@@ -88,6 +89,30 @@ def finish(app, data, **options):
     report = play(app, data, "bot", app.bot_seconds, **options).report
     require(report["finished"], f"the bot did not finish with {options}: {report}")
     return report
+
+
+def play_in_steps(app, data, seconds, log, steps, report_every, unprivileged=False):
+    """Lets the bot play, and takes each step once the play has reached its part of the seconds. Returns the run and
+    the real seconds that it took."""
+    words = command(app, data, "bot", seconds, report_every=report_every, unprivileged=unprivileged)
+    lines = []
+    start = time.monotonic()
+    with log.open("w") as errors, subprocess.Popen(words, stdout=subprocess.PIPE, stderr=errors, text=True) as process:
+        try:
+            for line in process.stdout:
+                lines.append(line)
+                report = json.loads(line)
+                while steps and report["seconds"] >= steps[0][0] * seconds:
+                    steps.pop(0)[1]()
+        finally:
+            process.kill()
+    elapsed = time.monotonic() - start
+    text = log.read_text(errors="replace")
+    if process.returncode != 0:
+        fail(words, f"exit code {process.returncode}", unwarned_lines(text))
+    require(not steps, f"the play ended before its last step: {lines[-1:]}")
+    *interim, report = map(json.loads, lines)
+    return Run(interim, report, text), elapsed
 
 
 def look(app, data, **options):

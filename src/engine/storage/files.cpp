@@ -1,5 +1,7 @@
 #include "engine/storage/files.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 #include <unistd.h>
 
@@ -120,7 +122,20 @@ std::vector<std::string> Files::ListFolders(std::string_view folder) const {
 }
 
 void Files::Delete(std::string_view path) {
-    _disk->Remove(FullPath(path));
+    const std::string full = FullPath(path);
+    // Noted first: what a removal that fails part of the way has taken, the game meant to delete too.
+    _deleted.insert_or_assign(full, ++_deletions);
+    _disk->Remove(full);
+}
+
+bool Files::WasDeleted(std::string_view path, std::uint64_t since) const {
+    const std::string full = FullPath(path);
+    return std::ranges::any_of(_deleted, [&](const auto& deleted) {
+        const auto& [taken, number] = deleted;
+        // The data folder itself ends in a slash.
+        const bool holds = full == taken || full.starts_with(taken.ends_with('/') ? taken : taken + '/');
+        return number > since && holds;
+    });
 }
 
 void Files::DeleteEverything() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 
 #include "engine/storage/file_system.h"
@@ -61,6 +62,11 @@ public:
 
     /// Deletes a file, or a folder with all it holds, if there is one. A link is removed, never followed.
     void Delete(std::string_view path);
+    /// How many times `Delete` has been called. With `WasDeleted`, a save file tells what the game deleted from what
+    /// went from the disk some other way.
+    std::uint64_t Deletions() const { return _deletions; }
+    /// Whether `Delete` took `path`, or a folder that holds it, after `Deletions()` returned `since`.
+    bool WasDeleted(std::string_view path, std::uint64_t since) const;
     /// Empties the data folder.
     void DeleteEverything();
 
@@ -77,6 +83,9 @@ private:
 
     std::string _root;
     std::unique_ptr<FileSystem> _disk;
+    std::uint64_t _deletions = 0;
+    /// What `Delete` took, by full path, with the number of the last call that took it.
+    std::map<std::string, std::uint64_t, std::less<>> _deleted;
 };
 
 /// The hidden file that helps with the one at `path`: "Saves/Player" and "new" give "Saves/.Player.new".

@@ -54,6 +54,7 @@ void SaveFile::WriteText(std::string text, const SaveFormat& format) {
     ReadSoundBytes(Content::Text, nullptr);
     const std::string bytes = format.Encode(text);
     _keys.reset();
+    _gone = false;
     _unsavedText.reset();
     // The text may be going from plain to encrypted, and the plain form must not stay behind as the spare.
     if (!Commit(bytes, true, format)) {
@@ -189,9 +190,20 @@ SaveFile::Keys& SaveFile::CurrentKeys(const SaveFormat& format) {
 
 SaveFile::Keys& SaveFile::KeysOnDisk(const SaveFormat& format) {
     const std::string full = _files.FullPath(_path);
-    if (_keys && _keys->settings == format.Settings() && _keys->stamp == _files.Disk().Stamp(full)) {
-        return *_keys;
+    if (_keys && _keys->settings == format.Settings()) {
+        const FileStamp stamp = _files.Disk().Stamp(full);
+        if (_keys->stamp == stamp) {
+            return *_keys;
+        }
+        if (HasGone(stamp)) {
+            // With its folder, or with the disk that it lay on. The game plays on from what it read or saved, and the
+            // next save writes all of it again, so that no key is lost to a file of only those saved since.
+            _gone = true;
+            _keys->stamp = stamp;
+            return *_keys;
+        }
     }
+    _gone = false;
     _reportedDenied = false;
     Keys keys;
     if (const auto bytes = ReadSoundBytes(Content::Keys, OwnOrNull(format))) {
@@ -199,6 +211,7 @@ SaveFile::Keys& SaveFile::KeysOnDisk(const SaveFormat& format) {
             for (const auto& [key, value] : *object->AsObject()) {
                 keys.entries.insert_or_assign(key, MakeEntry(key, value));
             }
+            OnDisk(keys, format);
         } else {
             // The bytes are the file's, or its spare's where the file could not be put back.
             const bool isFile = _files.FileExists(_path);
@@ -219,6 +232,33 @@ SaveFile::Keys& SaveFile::KeysOnDisk(const SaveFormat& format) {
     return _keys.emplace(std::move(keys));
 }
 
+bool SaveFile::HasGone(const FileStamp& stamp) const {
+    return stamp.kind == FileStamp::Kind::Missing && _keys->onDisk && !_files.WasDeleted(_path, _keys->deletions);
+}
+
+void SaveFile::OnDisk(Keys& keys, const SaveFormat& format) const {
+    keys.onDisk = &format;
+    keys.deletions = _files.Deletions();
+}
+
+bool SaveFile::WriteIfGone() {
+    if (_unsavedFormat || !_keys || !_keys->onDisk) {
+        return false;
+    }
+    try {
+        if (!HasGone(_files.Disk().Stamp(_files.FullPath(_path)))) {
+            return false;
+        }
+        WriteKeys(*_keys->onDisk);
+    } catch (const StorageError&) {
+        // A folder that this user may not look into: the file's own next use tells what became of it.
+        return false;
+    }
+    _gone = false;
+    _writtenAgain = false;
+    return true;
+}
+
 std::string SaveFile::KeysText() const {
     std::string text = "{";
     for (const auto& [key, entry] : _keys->entries) {
@@ -234,6 +274,7 @@ void SaveFile::WriteKeys(const SaveFormat& format) {
     } catch (const StorageError&) {
         // The change cannot be saved in this form at all: it is forgotten, and the next operation reads the file anew.
         _keys.reset();
+        _gone = false;
         _unsavedFormat = nullptr;
         _unsavedText.reset();
         throw;
@@ -243,8 +284,10 @@ void SaveFile::WriteKeys(const SaveFormat& format) {
     if (!Commit(bytes, false, format)) {
         return;
     }
+    _writtenAgain |= std::exchange(_gone, false);
     try {
         _keys->stamp = _files.Disk().Stamp(_files.FullPath(_path));
+        OnDisk(*_keys, format);
     } catch (const StorageError&) {
         // Saved all the same; only the knowledge of the content is lost.
         _keys.reset();

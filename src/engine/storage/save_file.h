@@ -47,6 +47,13 @@ public:
     /// Tries again to write the changes that the disk refused.
     void Retry();
 
+    /// Whether the file has been written again since the last call, after it went from the disk while the game played
+    /// (with its folder, or with a disk that was taken out) other than by `Files::Delete`.
+    bool TakeWrittenAgain() { return std::exchange(_writtenAgain, false); }
+    /// Writes the keys that were read or saved again, if the file has gone from the disk in that way. Says whether it
+    /// did. Throws nothing.
+    bool WriteIfGone();
+
 private:
     enum class Content { Keys, Text };
 
@@ -60,6 +67,10 @@ private:
         FileStamp stamp;
         SaveSettings settings;
         std::map<std::string, Entry, std::less<>> entries;
+        /// The format that the keys were last read from the file or written to it in, and `Files::Deletions()` at that
+        /// time. Null while they never were.
+        const SaveFormat* onDisk = nullptr;
+        std::uint64_t deletions = 0;
     };
 
     static Entry MakeEntry(std::string_view key, Json value);
@@ -69,6 +80,10 @@ private:
     const SaveFormat* OwnOrNull(const SaveFormat& format) const;
     Keys& CurrentKeys(const SaveFormat& format);
     Keys& KeysOnDisk(const SaveFormat& format);
+    /// Whether the keys were on the disk and the file, found as `stamp`, went from it other than by `Files::Delete`.
+    bool HasGone(const FileStamp& stamp) const;
+    /// Notes that the keys are on the disk.
+    void OnDisk(Keys& keys, const SaveFormat& format) const;
     void WriteKeys(const SaveFormat& format);
     std::optional<std::string> ReadSoundBytes(Content content, const SaveFormat* own);
     /// The bytes of a regular file; empty, with the reason in `harm`, when this user may not open it.
@@ -122,6 +137,9 @@ private:
     bool _reportedDenied = false;
     /// Whether the next save must write the spare too, which may hold the file's text in another form.
     bool _renewSpare = false;
+    /// Whether the keys stand for a file that went from the disk, until a save writes them again.
+    bool _gone = false;
+    bool _writtenAgain = false;
 };
 
 } // namespace Engine

@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include "engine/core/app.h"
+#include "engine/core/log.h"
 #include "engine/storage/save_file.h"
 
 namespace Engine {
@@ -36,7 +38,7 @@ bool SaveStore::KeyExists(std::string_view key, std::string_view file, const Set
 
 void SaveStore::DeleteKey(std::string_view key, std::string_view file, const Settings& settings) {
     FileAt(file).Erase(key, FormatOf(settings));
-    NoteFailing();
+    AfterSaves();
 }
 
 std::string SaveStore::LoadRaw(std::string_view file, const Settings& settings) {
@@ -80,6 +82,27 @@ void SaveStore::Retry() {
     for (const auto& [path, file] : _saveFiles) {
         file->Retry();
     }
+    AfterSaves();
+}
+
+void SaveStore::AfterSaves() {
+    std::vector<std::string> written;
+    for (const auto& [path, file] : _saveFiles) {
+        if (file->TakeWrittenAgain()) {
+            written.push_back(fmt::format("'{}'", path));
+        }
+    }
+    if (!written.empty()) {
+        for (const auto& [path, file] : _saveFiles) {
+            if (file->WriteIfGone()) {
+                written.push_back(fmt::format("'{}'", path));
+            }
+        }
+        Log::Warning(
+            "Save files went from the disk while the game played, and are written again from what it read "
+            "or saved: {}.",
+            fmt::join(written, ", "));
+    }
     NoteFailing();
 }
 
@@ -100,7 +123,7 @@ void SaveStore::SaveJson(std::string_view key, Json value, std::string_view file
     } catch (const JsonError& error) {
         FailAt(key, file, error);
     }
-    NoteFailing();
+    AfterSaves();
 }
 
 void SaveStore::FailAt(std::string_view key, std::string_view file, const JsonError& error) {

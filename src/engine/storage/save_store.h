@@ -96,6 +96,9 @@ private:
     SaveFile& FileAt(std::string_view path);
     const SaveFormat& FormatOf(const Settings& settings);
 
+    /// Writes again the files that went from the disk with one that a save found gone, as its folder or its disk may
+    /// have taken them too, and tells whether saves fail.
+    void AfterSaves();
     void NoteFailing();
 
     Files& _files;

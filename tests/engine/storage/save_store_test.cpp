@@ -840,6 +840,92 @@ TEST_F(SaveStoreTest, ADeletedFileIsReplacedByItsLastGoodCopy) {
     EXPECT_EQ(TakeLogged("'Saves/Player' is missing"), 1);
 }
 
+TEST_F(SaveStoreTest, WhatGoesFromTheDiskWhileTheGamePlaysCostsNothingThatTheGameReadOrSaved) {
+    namespace fs = std::filesystem;
+    // A card that can be taken out and put back, with a folder of the app's on it behind a link that the player made.
+    Testing::TemporaryFolder card;
+    const std::string disk = card.Path("disk");
+    const auto takeOut = [&] { fs::rename(disk, card.Path("out")); };
+    const auto putBack = [&] { fs::rename(card.Path("out"), disk); };
+    const std::string app = data.Path("app");
+    struct Case {
+        const char* name;
+        /// What lies on the card: the app's folder, its "Saves" folder, or nothing.
+        const char* onCard;
+        std::function<void()> harm;
+        /// What mends it while the game plays on, or else before the next run.
+        std::function<void()> mend;
+        bool mendsInPlay;
+    };
+    const Case cases[] = {
+        {"the disk of its folder goes away and comes back", "Saves", takeOut, putBack, true},
+        {"the disk of its folder goes away until the next run", "Saves", takeOut, putBack, false},
+        {"the disk of the data folder goes away and comes back", "app", takeOut, putBack, true},
+        {"the data folder's disk goes away until the next run", "app", takeOut, putBack, false},
+        {"its folder is replaced by an empty one", "",
+         [&] {
+             fs::rename(app + "/Saves", app + "/Saves-before");
+             fs::create_directory(app + "/Saves");
+         },
+         [] {}, true},
+        {"its folder is deleted", "", [&] { fs::remove_all(app + "/Saves"); }, [] {}, true},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        fs::remove_all(app);
+        fs::remove_all(card.Path("disk"));
+        fs::create_directories(disk + "/app/Saves");
+        if (row.onCard == std::string_view("app")) {
+            fs::create_directory_symlink(disk + "/app", app);
+        } else {
+            fs::create_directory(app);
+            if (row.onCard == std::string_view("Saves")) {
+                fs::create_directory_symlink(disk + "/app/Saves", app + "/Saves");
+            }
+        }
+        Files onCard(app);
+        std::optional<SaveStore> game;
+        const auto start = [&] {
+            game.emplace(onCard);
+            game->defaultSettings = kSecret;
+        };
+        start();
+        game->Save("money", 1, kFile);
+        game->Save("stars", 5, kFile);
+        game->Save("level", 3, "Saves/Level");
+
+        row.harm();
+        EXPECT_EQ(game->Load("stars", 0, kFile), 5);
+        game->Save("money", 2, kFile);
+        if (row.mendsInPlay) {
+            row.mend();
+            game->Retry();
+        }
+        game->Flush();
+        // A quit before the data folder is back loses the save that waits for it, as on a full disk.
+        const bool quitWaiting = row.onCard == std::string_view("app") && !row.mendsInPlay;
+        EXPECT_EQ(game->IsFailing(), quitWaiting);
+        if (!row.mendsInPlay) {
+            row.mend();
+        }
+
+        start();
+        EXPECT_EQ(game->Load("money", 0, kFile), quitWaiting ? 1 : 2);
+        EXPECT_EQ(game->Load("stars", 0, kFile), 5);
+        EXPECT_EQ(game->Load("level", 0, "Saves/Level"), 3);
+        // What lay on the card when the save found it gone is kept as it was.
+        if (row.onCard == std::string_view("Saves")) {
+            EXPECT_EQ(game->Load("money", 0, ".Saves.damaged-1/Player"), 1);
+        }
+        EXPECT_EQ(TakeLogged("'Saves' is a link to no folder where a folder belongs"),
+                  row.onCard == std::string_view("Saves") ? 1 : 0);
+        EXPECT_EQ(TakeLogged("Could not save 'Saves/Player', and will try again"),
+                  row.onCard == std::string_view("app") ? 1 : 0);
+        EXPECT_EQ(TakeLogged("Save files went from the disk while the game played, and are written again"),
+                  quitWaiting ? 0 : 1);
+    }
+}
+
 TEST_F(SaveStoreTest, AFolderClearedBehindItsBackIsEmpty) {
     store->Save("stars", 3, kFile);
     files.DeleteEverything();
