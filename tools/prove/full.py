@@ -26,6 +26,8 @@ FRAME_SLACK, FRAME_SLACK_MS = 1.5, 1.0
 REPORTS_PER_FILE = 4
 # When a data folder that could not be written from the start takes writes again, as a part of the play.
 WRITABLE_AT = 0.5
+# A disk is made read-only once no save holds a file on it open for writing, which may take this long.
+REMOUNT_TRIES, REMOUNT_PAUSE_SECONDS = 200, 0.01
 
 
 def trials(short):
@@ -237,7 +239,14 @@ def _unmount(disk):
 
 
 def _remount(mode, disk):
-    subprocess.run(["mount", "-o", f"remount,{mode}", str(disk)], check=True)
+    """A disk is made read-only only while no file on it is open for writing, and the game's saves open one now and
+    then, for a moment: so the remount is tried again for a while."""
+    for _ in range(REMOUNT_TRIES):
+        done = subprocess.run(["mount", "-o", f"remount,{mode}", str(disk)], capture_output=True, text=True, check=False)
+        if done.returncode == 0:
+            return
+        time.sleep(REMOUNT_PAUSE_SECONDS)
+    require(False, f"the disk cannot be remounted {mode}: {done.stderr.strip()}")
 
 
 def _fill(disk):
