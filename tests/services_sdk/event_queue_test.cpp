@@ -156,6 +156,20 @@ TEST_F(EventQueueTest, RequestsThatFailWithoutFocusOutlastEveryKindOfReturnAndAr
     }
 }
 
+TEST_F(EventQueueTest, RequestsSavedAsTheFocusWentOutlastTheirFolderGoingFromTheDisk) {
+    ASSERT_TRUE(Launch());
+    backend.Stop();
+    Send(1);
+    RunFrames(2);
+    LoseFocus();
+    std::filesystem::remove_all(data.Path("Tandril"));
+    backend.Start();
+    GetApp().SetFocused(true);
+    RunFor(3s);
+    EXPECT_EQ(Arrived("tick"), 1);
+    EXPECT_EQ(Arrived("session_end"), 1);
+}
+
 TEST_F(EventQueueTest, ARunThatEndsAtAGateKeepsTheSavedRequests) {
     ASSERT_TRUE(Launch());
     backend.Stop();

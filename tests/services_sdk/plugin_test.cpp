@@ -111,6 +111,18 @@ TEST_F(PluginTest, AFirstRunOnAFullDiskKeepsItsAdvertisingIdOnceThereIsRoom) {
     EXPECT_EQ(Payloads("/user/open").back()["gpsAdId"], advertisingId);
 }
 
+TEST_F(PluginTest, AnInstallationThatGoesFromTheDiskWhileTheGameRunsIsWrittenAgain) {
+    ASSERT_TRUE(Launch());
+    const std::string installation = data.Read("Native/Installation.json");
+    Restart();
+    ASSERT_TRUE(Launch());
+    std::filesystem::remove_all(data.Path("Native"));
+    // Written again by the retry as the app quits, from what was read at start.
+    Restart();
+    EXPECT_EQ(TakeLogged("The plugin's installation went from the disk while the game ran, and is written again"), 1);
+    EXPECT_EQ(data.Read("Native/Installation.json"), installation);
+}
+
 TEST_F(PluginTest, TheConsentFormsAnswerReachesTheGameAndTheBackendAndIsAskedOnce) {
     assets.Write("Tandril/Settings.json", R"({"logLevel":"Suppress","isCmpDebugActive":true})");
     Restart();

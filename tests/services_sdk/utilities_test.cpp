@@ -304,6 +304,87 @@ TEST_F(UtilitiesTest, AFolderThatThePlayerMayNotLookIntoHasItsFilesKeptUntilItLe
     EXPECT_EQ(data.Read("Tandril/TandrilDataQueue.json"), R"({"queue":[1]})");
 }
 
+TEST_F(UtilitiesTest, FilesThatGoFromTheDiskWhileTheGameRunsAreWrittenAgainFromWhatTheSdkReadOrWrote) {
+    namespace fs = std::filesystem;
+    const std::string ids = R"({"tandrilId":"backend-1","clientId":"client-1"})";
+    // A card that can be taken out and put back, with the SDK's folder on it behind a link that the player made.
+    Testing::TemporaryFolder card;
+    const auto takeOut = [&] { fs::rename(card.Path("Tandril"), card.Path("out")); };
+    struct Case {
+        const char* name;
+        bool onCard;
+        std::function<void()> harm;
+        /// Whether the SDK writes nothing more, so that only the retry as the app quits finds them gone.
+        bool onlyAtQuit;
+    };
+    const Case cases[] = {
+        {"its folder is deleted", false, [&] { fs::remove_all(data.Path("Tandril")); }, false},
+        {"its folder is replaced by an empty one", false,
+         [&] {
+             fs::rename(data.Path("Tandril"), data.Path("Tandril-before"));
+             fs::create_directory(data.Path("Tandril"));
+         },
+         false},
+        {"the card behind its folder's link is taken out", true, takeOut, false},
+        {"the card is taken out and the app quits", true, takeOut, true},
+        {"the id file is deleted and the app quits", false, [&] { fs::remove(data.Path("Tandril/TandrilId.json")); },
+         true},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.name);
+        // An app that has read none of the SDK's files looks on.
+        Restart();
+        for (const char* left : {"Tandril", ".Tandril.damaged-1", "Tandril-before"}) {
+            fs::remove_all(data.Path(left));
+        }
+        fs::remove_all(card.Path("Tandril"));
+        fs::remove_all(card.Path("out"));
+        if (row.onCard) {
+            fs::create_directory(card.Path("Tandril"));
+            fs::create_directory_symlink(card.Path("Tandril"), data.Path("Tandril"));
+        }
+        data.Write("Tandril/TandrilId.json", ids);
+        data.Write("Tandril/OpenResponseCacheFile.json", "[1");
+        Restart();
+        EXPECT_EQ(FileUtils::ReadFromFile<IdDatabase>(FileType::TandrilId).value_or(IdDatabase()).clientId, "client-1");
+        EXPECT_THROW(FileUtils::ReadFromFile<std::string>(FileType::OpenResponseCache), JsonError);
+        EXPECT_EQ(TakeLogged("'Tandril/OpenResponseCacheFile.json' is damaged"), 1);
+        EXPECT_TRUE(FileUtils::SaveToFile(FileType::OfflineSession, std::string("session-1")));
+
+        row.harm();
+        if (!row.onlyAtQuit) {
+            EXPECT_TRUE(FileUtils::IsFileExists(FileType::TandrilId)) << "the SDK plays on from what it read";
+            EXPECT_EQ(FileUtils::ReadFromFile<std::string>(FileType::OfflineSession), "session-1");
+            EXPECT_TRUE(FileUtils::SaveToFile(FileType::TandrilDataQueue, Json::Parse(R"({"queue":[]})")));
+            EXPECT_EQ(TakeLogged("Its files went from the disk while the game ran, and are written again from what it "
+                                 "read or wrote: 'Tandril/OfflineSession.dat', 'Tandril/TandrilId.json'."),
+                      1);
+        }
+        Restart();
+        EXPECT_EQ(TakeLogged("Its files went from the disk while the game ran"), row.onlyAtQuit ? 1 : 0);
+        EXPECT_EQ(TakeLogged("'Tandril' is a link to no folder where a folder belongs"), row.onCard ? 1 : 0);
+        if (row.onCard) {
+            // What lay on the card stays as it was, behind the link that is kept aside.
+            fs::rename(card.Path("out"), card.Path("Tandril"));
+            EXPECT_EQ(data.Read(".Tandril.damaged-1/TandrilId.json"), ids);
+        }
+        EXPECT_EQ(FileUtils::ReadFromFile<IdDatabase>(FileType::TandrilId).value_or(IdDatabase()).clientId, "client-1");
+        EXPECT_EQ(FileUtils::ReadFromFile<std::string>(FileType::OfflineSession), "session-1");
+        EXPECT_FALSE(data.Has("Tandril/OpenResponseCacheFile.json")) << "the damaged file went aside for good";
+    }
+
+    // What the game deletes itself stays deleted.
+    for (const std::function<void()> remove : {std::function<void()>(FileUtils::DeleteFiles),
+                                               std::function<void()>([] { Files::Current().DeleteEverything(); })}) {
+        EXPECT_TRUE(FileUtils::SaveToFile(FileType::TandrilId, IdDatabase{"backend-1", "client-1"}));
+        remove();
+        EXPECT_TRUE(FileUtils::SaveToFile(FileType::OfflineSession, std::string("session-2")));
+        Restart();
+        EXPECT_FALSE(data.Has("Tandril/TandrilId.json"));
+    }
+    EXPECT_EQ(TakeLogged("went from the disk"), 0);
+}
+
 TEST_F(UtilitiesTest, APipeInPlaceOfAFileIsReadAsNoFileAtOnce) {
     Files::Current().CreateFolder("Tandril");
     ASSERT_EQ(mkfifo(data.Path("Tandril/TandrilDataQueue.json").c_str(), 0600), 0);

@@ -216,6 +216,8 @@ def _take_folders_away_in_play(app, folder):
     own = Path(app.name)
     cases = [(_on_a_card, own / "Vesk", True), (_on_a_card, own / "Vesk", False), (_on_a_card, own, True)]
     cases += [(harm, own / "Vesk", True) for harm in (_replaced_by_an_empty_folder, _deleted_by_the_player)]
+    cases += [(_on_a_card, own / "Tandril", False), (_replaced_by_an_empty_folder, own / "Tandril", True)]
+    cases += [(_deleted_by_the_player, own / name, True) for name in ("Tandril", "Native")]
     require_each(cases, partial(_take_away_in_play, app, started, seconds, untouched.report, folder))
     return f"{len(cases)} folders taken away"
 
@@ -231,10 +233,23 @@ def _take_away_in_play(app, started, seconds, untouched, folder, harm, path, bac
     saved = playtest.play(app, data, "none", playtest.START_SECONDS, errors_allowed=True)
     require(run.report["state_hash"] == untouched["state_hash"], f"{case}: the play went otherwise than untouched")
     require(not app.losses(run.report, saved.report), f"{case}: not saved, {app.losses(run.report, saved.report)}")
+    lost = [name for name, had in _identity(started, app).items() if _identity(data, app)[name] != had]
+    require(not lost, f"{case}: the player has a new {' and a new '.join(lost)}")
     # A save that the folder went from halfway fails, and waits like one on a read-only disk, as do all saves while
-    # the data folder itself is gone; so the refusals are not held against the game.
-    told = [line for line in _log_lines(run.log) if "went from the disk" in line]
-    require(len(told) <= 1, f"{case}: told {len(told)} times: {told[:3]}")
+    # the data folder itself is gone; so the refusals are not held against the game. The save store, the SDK and its
+    # plugin each say it once at most.
+    told = Counter(line.partition("went from")[0] for line in _log_lines(run.log) if "went from the disk" in line)
+    require(all(times <= 1 for times in told.values()), f"{case}: told more than once: {dict(told)}")
+
+
+def _identity(data, app):
+    """What the backend and the plugin know the player by, as the SDK's id file and the plugin's installation say."""
+    own = data / app.name
+    files = {
+        "client id": (own / "Tandril/TandrilId.json", "clientId"),
+        "advertising id": (own / "Native/Installation.json", "advertisingId"),
+    }
+    return {name: json.loads(file.read_text())[key] if file.is_file() else None for name, (file, key) in files.items()}
 
 
 def _on_a_card(data, folder):

@@ -1,5 +1,7 @@
 #include "engine/storage/refused_writes.h"
 
+#include <algorithm>
+
 #include "engine/core/app.h"
 
 namespace Engine {
@@ -18,6 +20,20 @@ RefusedWrites::RefusedWrites(App& app) : _app(app) {
 }
 
 bool RefusedWrites::Write(const std::string& path, std::string text) {
+    std::vector<std::string> gone;
+    if (HasGone(path)) {
+        gone.push_back(path);
+    }
+    const bool written = Put(path, std::move(text));
+    WriteGone(std::move(gone));
+    return written;
+}
+
+void RefusedWrites::Read(const std::string& path, std::string text) {
+    _known.insert_or_assign(path, Known{std::move(text), _app.Get<Files>().Deletions()});
+}
+
+bool RefusedWrites::Put(const std::string& path, std::string text) {
     Files& files = _app.Get<Files>();
     try {
         if (_damagedInPlace.contains(path)) {
@@ -35,6 +51,7 @@ bool RefusedWrites::Write(const std::string& path, std::string text) {
         return false;
     }
     _texts.erase(path);
+    Read(path, std::move(text));
     if (_texts.empty() && std::exchange(_failing, false)) {
         OnResumed();
     }
@@ -42,12 +59,49 @@ bool RefusedWrites::Write(const std::string& path, std::string text) {
     return true;
 }
 
-const std::string* RefusedWrites::Waiting(const std::string& path) const {
-    const auto text = _texts.find(path);
-    return text == _texts.end() ? nullptr : &text->second;
+bool RefusedWrites::HasGone(const std::string& path) const {
+    const auto known = _known.find(path);
+    if (known == _known.end() || _texts.contains(path)) {
+        return false;
+    }
+    const Files& files = _app.Get<Files>();
+    try {
+        return files.Disk().Stamp(files.FullPath(path)).kind == FileStamp::Kind::Missing &&
+               !files.WasDeleted(path, known->second.deletions);
+    } catch (const StorageError&) {
+        // A folder that this user may not look into: the file's own next read or write tells what became of it.
+        return false;
+    }
+}
+
+void RefusedWrites::WriteGone(std::vector<std::string> reported) {
+    std::vector<std::string> gone;
+    for (const auto& [path, known] : _known) {
+        if (HasGone(path)) {
+            gone.push_back(path);
+        }
+    }
+    for (const std::string& path : gone) {
+        // One that the disk refuses waits as any refused write does.
+        Put(path, _known.at(path).text);
+    }
+    reported.insert(reported.end(), gone.begin(), gone.end());
+    if (!reported.empty()) {
+        std::ranges::sort(reported);
+        OnWrittenAgain(reported);
+    }
+}
+
+const std::string* RefusedWrites::Standing(const std::string& path) const {
+    if (const auto text = _texts.find(path); text != _texts.end()) {
+        return &text->second;
+    }
+    return HasGone(path) ? &_known.at(path).text : nullptr;
 }
 
 SetAside RefusedWrites::SetAsideDamaged(const std::string& path, const StorageError* readError) {
+    // What was read of it is no good, or is gone with it.
+    _known.erase(path);
     SetAside aside = _app.Get<Files>().SetAsideDamaged(path, readError);
     if (aside.outcome == SetAside::Outcome::InPlace) {
         _damagedInPlace.insert(path);
@@ -59,13 +113,15 @@ SetAside RefusedWrites::SetAsideDamaged(const std::string& path, const StorageEr
 
 void RefusedWrites::Clear() {
     _texts.clear();
+    _known.clear();
     _damagedInPlace.clear();
 }
 
 void RefusedWrites::Retry() {
     for (auto& [path, text] : std::map(_texts)) {
-        Write(path, std::move(text));
+        Put(path, std::move(text));
     }
+    WriteGone({});
 }
 
 } // namespace Engine

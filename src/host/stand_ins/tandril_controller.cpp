@@ -73,6 +73,11 @@ private:
     void OnKeptAside(const std::string& path, const std::string& aside) override {
         Log::Warning("The damaged file '{}' is now kept as '{}'.", path, aside);
     }
+    void OnWrittenAgain(const std::vector<std::string>& /*paths*/) override {
+        Log::Warning(
+            "The plugin's installation went from the disk while the game ran, and is written again from what "
+            "it read or wrote.");
+    }
 };
 
 } // namespace
@@ -192,7 +197,9 @@ void TandrilController::LoadInstallation() {
     const std::string path(kInstallationFile);
     auto& writes = _app.Get<InstallationWrites>();
     try {
-        _installation = FromJsonText<Installation>(_app.Get<Files>().ReadText(path));
+        std::string text = _app.Get<Files>().ReadText(path);
+        _installation = FromJsonText<Installation>(text);
+        writes.Read(path, std::move(text));
         return;
     } catch (const std::runtime_error& error) {
         // What lies there and cannot be read is the player's to give back, so it goes aside and is never written over.

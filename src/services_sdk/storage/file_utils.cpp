@@ -1,5 +1,7 @@
 #include "services_sdk/storage/file_utils.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/core/app.h"
 #include "engine/storage/refused_writes.h"
 #include "services_sdk/utilities/tandril_logger.h"
@@ -30,6 +32,12 @@ private:
     }
     void OnWritten(const std::string& path) override {
         TandrilLogger::Log("Saved file " + Files::Current().FullPath(path));
+    }
+    void OnWrittenAgain(const std::vector<std::string>& paths) override {
+        TandrilLogger::LogAlways(fmt::format("Its files went from the disk while the game ran, and are written again "
+                                             "from what it read or wrote: '{}'.",
+                                             fmt::join(paths, "', '")),
+                                 TandrilLogType::Warning);
     }
 };
 
@@ -64,7 +72,7 @@ void OnLoad() {
 }
 
 bool IsFileExists(FileType type) {
-    if (const Unsaved* unsaved = Unsaved::Find(); unsaved && unsaved->Waiting(PathOf(type))) {
+    if (const Unsaved* unsaved = Unsaved::Find(); unsaved && unsaved->Standing(PathOf(type))) {
         return true;
     }
     try {
@@ -95,11 +103,13 @@ void DeleteFiles() {
 
 std::optional<std::string> ReadText(FileType type) {
     Unsaved& unsaved = App::Current().Get<Unsaved>();
-    if (const std::string* text = unsaved.Waiting(PathOf(type))) {
+    if (const std::string* text = unsaved.Standing(PathOf(type))) {
         return *text;
     }
     try {
-        return Files::Current().ReadText(PathOf(type));
+        std::string text = Files::Current().ReadText(PathOf(type));
+        unsaved.Read(PathOf(type), text);
+        return text;
     } catch (const StorageError& error) {
         TandrilLogger::Log(error.what());
         if (!unsaved.IsDamagedInPlace(PathOf(type))) {

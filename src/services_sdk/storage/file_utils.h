@@ -35,7 +35,7 @@ void DeleteFiles();
 /// Empty when the file cannot be read, which is logged. What lies there and still cannot be read (a file that the
 /// player may not open, a link, a pipe, a file that is too large) is kept aside as damaged, see `ReportDamaged`, and
 /// the warning says how to give it back where the player may not open it. A text that is still waiting to be written is
-/// read as the file.
+/// read as the file, and so is what was read or written of a file that went from the disk while the game ran.
 std::optional<std::string> ReadText(FileType type);
 /// False when the file cannot be written, which is logged once until writes get through again. The text is kept and
 /// written every second of real time, when the app pauses and when it quits, until that or a newer write of the file
