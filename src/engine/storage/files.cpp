@@ -14,6 +14,18 @@ using Kind = FileStamp::Kind;
 
 namespace {
 
+/// What lies somewhere, as a log line names it.
+std::string_view Naming(Kind kind) {
+    switch (kind) {
+        case Kind::File: return "a file";
+        case Kind::Folder: return "a folder";
+        case Kind::Link: return "a link";
+        case Kind::Missing:
+        case Kind::Other: break;
+    }
+    return "a pipe, a device or a socket";
+}
+
 /// The names along a path, without the empty ones and ".".
 std::vector<std::string_view> NamesOf(std::string_view path) {
     std::vector<std::string_view> names;
@@ -59,7 +71,7 @@ void Files::WriteText(std::string_view path, std::string_view text) {
     CreateFolder(FolderOf(path));
     // Nothing could replace a folder in the file's place, so it goes aside and is reported.
     if (_disk->Stamp(target).kind == Kind::Folder) {
-        MoveAside(path, "a folder", "file");
+        MoveAside(path, Naming(Kind::Folder), "file");
     }
     // The draft is this file's own scratch: a file under its name is cleared, never written through. It is what a
     // killed write left, or a hard link to a backup, or one that another user owns. Anything else there is the
@@ -67,11 +79,7 @@ void Files::WriteText(std::string_view path, std::string_view text) {
     if (const Kind draft = _disk->Stamp(staged).kind; draft == Kind::File) {
         _disk->Remove(staged);
     } else if (draft != Kind::Missing) {
-        MoveAside(HelperPath(path, "new"),
-                  draft == Kind::Folder ? "a folder"
-                  : draft == Kind::Link ? "a link"
-                                        : "a pipe, a device or a socket",
-                  "file", path);
+        MoveAside(HelperPath(path, "new"), Naming(draft), "file", path);
     }
     try {
         _disk->Write(staged, text);
@@ -103,11 +111,7 @@ void Files::CreateFolder(std::string_view path) {
             break;
         }
         // What lies there cannot hold files, and a link that led nowhere would be made to lead somewhere else.
-        MoveAside(way,
-                  kind == Kind::File   ? "a file"
-                  : kind == Kind::Link ? "a link to no folder"
-                                       : "a pipe, a device or a socket",
-                  "folder");
+        MoveAside(way, kind == Kind::Link ? "a link to no folder" : Naming(kind), "folder");
         break;
     }
     _disk->MakeFolders(FullPath(path));
